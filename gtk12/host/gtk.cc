@@ -1,0 +1,308 @@
+// GTK+ 1.2's side of the contract with an engine: the paint entry points that dispatch
+// through the style's class, default backgrounds, style copies and the type system.
+
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <string>
+
+#include "state.h"
+
+using host::detail::drawable;
+using host::detail::state;
+using host::detail::name_of;
+using host::detail::name_of_bool;
+using host::detail::name_of_detail;
+using host::detail::name_of_widget;
+using host::detail::trace_line;
+using host::detail::TraceNest;
+
+namespace {
+
+std::string num(long long v) { return std::to_string(v); }
+
+std::string common(GdkWindow *window, GtkStateType state, GdkRectangle *area,
+                   GtkWidget *widget, gchar *detail) {
+  return name_of(window) + ", " + num(state) + ", " + name_of(area) + ", " +
+         name_of_widget(widget) + ", " + name_of_detail(detail);
+}
+
+std::string common(GdkWindow *window, GtkStateType state, GtkShadowType shadow,
+                   GdkRectangle *area, GtkWidget *widget, gchar *detail) {
+  return name_of(window) + ", " + num(state) + ", " + num(shadow) + ", " + name_of(area) +
+         ", " + name_of_widget(widget) + ", " + name_of_detail(detail);
+}
+
+std::string rect(gint x, gint y, gint w, gint h) {
+  return num(x) + ", " + num(y) + ", " + num(w) + ", " + num(h);
+}
+
+// GTK's own checks before a request goes to the style's class.
+template <typename Slot>
+bool slot_ok(GtkStyle *style, Slot GtkStyleClass::*slot, const char *function,
+             const char *slot_name) {
+  if (style == nullptr) {
+    g_log("Gtk", G_LOG_LEVEL_CRITICAL, "%s: assertion `style != NULL' failed", function);
+    return false;
+  }
+  if (style->klass == nullptr) {
+    g_log("Gtk", G_LOG_LEVEL_CRITICAL, "%s: assertion `style->klass != NULL' failed", function);
+    return false;
+  }
+  if (style->klass->*slot == nullptr) {
+    g_log("Gtk", G_LOG_LEVEL_CRITICAL, "%s: assertion `style->klass->%s != NULL' failed",
+          function, slot_name);
+    return false;
+  }
+  return true;
+}
+
+#define PAINT_GUARD(slot) \
+  if (!slot_ok(style, &GtkStyleClass::slot, __func__, #slot)) return
+
+}  // namespace
+
+extern "C" {
+
+// ---- Types -----------------------------------------------------------------------------
+
+gboolean gtk_type_is_a(GtkType type, GtkType is_a_type) {
+  trace_line("gtk_type_is_a(" + host::type_name(type) + ", " + host::type_name(is_a_type) + ")");
+  for (GtkType t = type; t != 0;) {
+    if (t == is_a_type) return TRUE;
+    if (t > state().types.size()) return FALSE;
+    t = state().types[t - 1].parent;
+  }
+  return FALSE;
+}
+
+GtkType gtk_progress_bar_get_type(void) {
+  trace_line("gtk_progress_bar_get_type()");
+  return host::type_from_name("GtkProgressBar");
+}
+
+// ---- Styles ----------------------------------------------------------------------------
+
+void gtk_style_apply_default_background(GtkStyle *style, GdkWindow *window, gboolean set_bg,
+                                        GtkStateType state_type, GdkRectangle *area, gint x,
+                                        gint y, gint width, gint height) {
+  trace_line("gtk_style_apply_default_background(" +
+             name_of(window) + ", " + name_of_bool(set_bg) + ", " + num(state_type) + ", " +
+             name_of(area) + ", " + rect(x, y, width, height) + ")");
+  if (style == nullptr || window == nullptr) return;
+
+  long long left = x, top = y, right = static_cast<long long>(x) + width,
+            bottom = static_cast<long long>(y) + height;
+  if (area != nullptr) {
+    left = std::max<long long>(left, area->x);
+    top = std::max<long long>(top, area->y);
+    right = std::min<long long>(right, static_cast<long long>(area->x) + area->width);
+    bottom = std::min<long long>(bottom, static_cast<long long>(area->y) + area->height);
+    if (left >= right || top >= bottom) return;  // they do not meet
+  }
+  const int rx = static_cast<int>(left), ry = static_cast<int>(top);
+  const int rw = static_cast<int>(right - left), rh = static_cast<int>(bottom - top);
+
+  GdkPixmap *pixmap = style->bg_pixmap[state_type];
+  GdkPixmap *const parent_relative = reinterpret_cast<GdkPixmap *>(1);
+  const bool is_parent_relative = pixmap == parent_relative;
+  if (pixmap == nullptr || drawable(window)->is_pixmap || (!set_bg && !is_parent_relative)) {
+    host::detail::fill_rect_raw(window, style->bg_gc[state_type],
+                                is_parent_relative ? nullptr : pixmap, rx, ry, rw, rh);
+    return;
+  }
+  if (set_bg) host::detail::set_back_pixmap_raw(window, pixmap, is_parent_relative);
+  host::detail::clear_area_raw(window, rx, ry, rw, rh);
+}
+
+GtkStyle *gtk_style_copy(GtkStyle *style) {
+  if (style == nullptr) return nullptr;
+  host::StyleSpec spec;
+  for (int i = 0; i < 5; ++i) {
+    spec.fg[i] = style->fg[i];
+    spec.bg[i] = style->bg[i];
+    spec.text[i] = style->text[i];
+    spec.base[i] = style->base[i];
+    spec.bg_pixmap[i] = style->bg_pixmap[i];
+  }
+  GtkStyle *copy = host::style_new(spec);
+  copy->rc_style = style->rc_style;
+  copy->engine = style->engine;
+  if (style->engine != nullptr && style->engine->duplicate_style != nullptr)
+    style->engine->duplicate_style(copy, style);
+  return copy;
+}
+
+// ---- Painting --------------------------------------------------------------------------
+
+void gtk_draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                  GtkShadowType shadow_type, gint x, gint y, gint width, gint height) {
+  trace_line("gtk_draw_box(" + name_of(window) + ", " + num(state_type) + ", " +
+             num(shadow_type) + ", " + rect(x, y, width, height) + ")");
+  PAINT_GUARD(draw_box);
+  TraceNest nest;
+  style->klass->draw_box(style, window, state_type, shadow_type, nullptr, nullptr, nullptr, x,
+                         y, width, height);
+}
+
+void gtk_paint_hline(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                     GdkRectangle *area, GtkWidget *widget, gchar *detail, gint x1, gint x2,
+                     gint y) {
+  trace_line("gtk_paint_hline(" + common(window, state_type, area, widget, detail) + ", " +
+             num(x1) + ", " + num(x2) + ", " + num(y) + ")");
+  PAINT_GUARD(draw_hline);
+  TraceNest nest;
+  style->klass->draw_hline(style, window, state_type, area, widget, detail, x1, x2, y);
+}
+
+void gtk_paint_vline(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                     GdkRectangle *area, GtkWidget *widget, gchar *detail, gint y1, gint y2,
+                     gint x) {
+  trace_line("gtk_paint_vline(" + common(window, state_type, area, widget, detail) + ", " +
+             num(y1) + ", " + num(y2) + ", " + num(x) + ")");
+  PAINT_GUARD(draw_vline);
+  TraceNest nest;
+  style->klass->draw_vline(style, window, state_type, area, widget, detail, y1, y2, x);
+}
+
+#define PAINT_RECT(fn, slot)                                                                \
+  void fn(GtkStyle *style, GdkWindow *window, GtkStateType state_type,                     \
+          GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget, gchar *detail, \
+          gint x, gint y, gint width, gint height) {                                       \
+    trace_line(#fn "(" + common(window, state_type, shadow_type, area, widget, detail) +   \
+               ", " + rect(x, y, width, height) + ")");                                    \
+    PAINT_GUARD(slot);                                                                     \
+    TraceNest nest;                                                                        \
+    style->klass->slot(style, window, state_type, shadow_type, area, widget, detail, x, y, \
+                       width, height);                                                     \
+  }
+
+PAINT_RECT(gtk_paint_shadow, draw_shadow)
+PAINT_RECT(gtk_paint_diamond, draw_diamond)
+PAINT_RECT(gtk_paint_oval, draw_oval)
+PAINT_RECT(gtk_paint_box, draw_box)
+PAINT_RECT(gtk_paint_flat_box, draw_flat_box)
+PAINT_RECT(gtk_paint_check, draw_check)
+PAINT_RECT(gtk_paint_option, draw_option)
+PAINT_RECT(gtk_paint_cross, draw_cross)
+PAINT_RECT(gtk_paint_tab, draw_tab)
+
+void gtk_paint_polygon(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                       GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                       gchar *detail, GdkPoint *points, gint npoints, gint fill) {
+  trace_line("gtk_paint_polygon(" + common(window, state_type, shadow_type, area, widget, detail) +
+             ", " + num(npoints) + ", " + name_of_bool(fill) + ")");
+  PAINT_GUARD(draw_polygon);
+  TraceNest nest;
+  style->klass->draw_polygon(style, window, state_type, shadow_type, area, widget, detail,
+                             points, npoints, fill);
+}
+
+void gtk_paint_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                     GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                     gchar *detail, GtkArrowType arrow_type, gint fill, gint x, gint y,
+                     gint width, gint height) {
+  trace_line("gtk_paint_arrow(" + common(window, state_type, shadow_type, area, widget, detail) +
+             ", " + num(arrow_type) + ", " + name_of_bool(fill) + ", " + rect(x, y, width, height) + ")");
+  PAINT_GUARD(draw_arrow);
+  TraceNest nest;
+  style->klass->draw_arrow(style, window, state_type, shadow_type, area, widget, detail,
+                           arrow_type, fill, x, y, width, height);
+}
+
+void gtk_paint_string(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                      GdkRectangle *area, GtkWidget *widget, gchar *detail, gint x, gint y,
+                      const gchar *string) {
+  trace_line("gtk_paint_string(" + common(window, state_type, area, widget, detail) + ", " +
+             num(x) + ", " + num(y) + ", \"" + (string ? string : "") + "\")");
+  PAINT_GUARD(draw_string);
+  TraceNest nest;
+  style->klass->draw_string(style, window, state_type, area, widget, detail, x, y, string);
+}
+
+void gtk_paint_ramp(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                    GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                    gchar *detail, GtkArrowType arrow_type, gint x, gint y, gint width,
+                    gint height) {
+  trace_line("gtk_paint_ramp(" + common(window, state_type, shadow_type, area, widget, detail) +
+             ", " + num(arrow_type) + ", " + rect(x, y, width, height) + ")");
+  PAINT_GUARD(draw_ramp);
+  TraceNest nest;
+  style->klass->draw_ramp(style, window, state_type, shadow_type, area, widget, detail,
+                          arrow_type, x, y, width, height);
+}
+
+void gtk_paint_shadow_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                          GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                          gchar *detail, gint x, gint y, gint width, gint height,
+                          GtkPositionType gap_side, gint gap_x, gint gap_width) {
+  trace_line("gtk_paint_shadow_gap(" + common(window, state_type, shadow_type, area, widget, detail) +
+             ", " + rect(x, y, width, height) + ", " + num(gap_side) + ", " + num(gap_x) +
+             ", " + num(gap_width) + ")");
+  PAINT_GUARD(draw_shadow_gap);
+  TraceNest nest;
+  style->klass->draw_shadow_gap(style, window, state_type, shadow_type, area, widget, detail,
+                                x, y, width, height, gap_side, gap_x, gap_width);
+}
+
+void gtk_paint_box_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                       GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                       gchar *detail, gint x, gint y, gint width, gint height,
+                       GtkPositionType gap_side, gint gap_x, gint gap_width) {
+  trace_line("gtk_paint_box_gap(" + common(window, state_type, shadow_type, area, widget, detail) +
+             ", " + rect(x, y, width, height) + ", " + num(gap_side) + ", " + num(gap_x) +
+             ", " + num(gap_width) + ")");
+  PAINT_GUARD(draw_box_gap);
+  TraceNest nest;
+  style->klass->draw_box_gap(style, window, state_type, shadow_type, area, widget, detail, x,
+                             y, width, height, gap_side, gap_x, gap_width);
+}
+
+void gtk_paint_extension(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                         GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                         gchar *detail, gint x, gint y, gint width, gint height,
+                         GtkPositionType gap_side) {
+  trace_line("gtk_paint_extension(" + common(window, state_type, shadow_type, area, widget, detail) +
+             ", " + rect(x, y, width, height) + ", " + num(gap_side) + ")");
+  PAINT_GUARD(draw_extension);
+  TraceNest nest;
+  style->klass->draw_extension(style, window, state_type, shadow_type, area, widget, detail,
+                               x, y, width, height, gap_side);
+}
+
+void gtk_paint_focus(GtkStyle *style, GdkWindow *window, GdkRectangle *area,
+                     GtkWidget *widget, gchar *detail, gint x, gint y, gint width,
+                     gint height) {
+  trace_line("gtk_paint_focus(" + name_of(window) + ", " + name_of(area) + ", " +
+             name_of_widget(widget) + ", " + name_of_detail(detail) + ", " +
+             rect(x, y, width, height) + ")");
+  PAINT_GUARD(draw_focus);
+  TraceNest nest;
+  style->klass->draw_focus(style, window, area, widget, detail, x, y, width, height);
+}
+
+void gtk_paint_slider(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                      GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                      gchar *detail, gint x, gint y, gint width, gint height,
+                      GtkOrientation orientation) {
+  trace_line("gtk_paint_slider(" + common(window, state_type, shadow_type, area, widget, detail) +
+             ", " + rect(x, y, width, height) + ", " + num(orientation) + ")");
+  PAINT_GUARD(draw_slider);
+  TraceNest nest;
+  style->klass->draw_slider(style, window, state_type, shadow_type, area, widget, detail, x,
+                            y, width, height, orientation);
+}
+
+void gtk_paint_handle(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                      GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                      gchar *detail, gint x, gint y, gint width, gint height,
+                      GtkOrientation orientation) {
+  trace_line("gtk_paint_handle(" + common(window, state_type, shadow_type, area, widget, detail) +
+             ", " + rect(x, y, width, height) + ", " + num(orientation) + ")");
+  PAINT_GUARD(draw_handle);
+  TraceNest nest;
+  style->klass->draw_handle(style, window, state_type, shadow_type, area, widget, detail, x,
+                            y, width, height, orientation);
+}
+
+}  // extern "C"

@@ -1,0 +1,804 @@
+// The engine's drawing methods, one per slot of its style class, and the class itself.
+// Every frame is a two-pixel bevel drawn by draw_shadow; every filled figure goes through
+// draw_box; the other methods draw lines, arcs, polygons and text with the style's GCs.
+
+#include <gtk/gtk.h>
+
+#include <array>
+#include <cmath>
+
+#include "call_frame.h"
+#include "engine.h"
+#include "toolkit.h"
+
+namespace brindle {
+namespace {
+
+// ---------------------------------------------------------------------------------------
+// Separator lines
+
+void draw_hline(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                GdkRectangle *area, GtkWidget * /*widget*/, Detail /*detail*/, gint x1,
+                gint x2, gint y) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+
+  GdkGC *light = style->light_gc[state_type];
+  GdkGC *dark = style->dark_gc[state_type];
+  const Wide thickness = style_ythickness(style);
+  const Wide thickness_light = thickness / 2;
+  const Wide thickness_dark = thickness - thickness_light;
+  ClipScope clip(area, {light, dark});
+
+  for (Wide i = 0; i < thickness_dark; ++i) {
+    draw_line(window, light, x2 - i - 1, y + i, x2, y + i);
+    draw_line(window, dark, x1, y + i, x2 - i - 1, y + i);
+  }
+  const Wide y_light = y + thickness_dark;
+  for (Wide i = 0; i < thickness_light; ++i) {
+    draw_line(window, dark, x1, y_light + i, x1 + thickness_light - i - 1, y_light + i);
+    draw_line(window, light, x1 + thickness_light - i - 1, y_light + i, x2, y_light + i);
+  }
+}
+
+// The light part's split lies one pixel further along than in draw_hline.
+void draw_vline(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                GdkRectangle *area, GtkWidget * /*widget*/, Detail /*detail*/, gint y1,
+                gint y2, gint x) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+
+  GdkGC *light = style->light_gc[state_type];
+  GdkGC *dark = style->dark_gc[state_type];
+  const Wide thickness = style_xthickness(style);
+  const Wide thickness_light = thickness / 2;
+  const Wide thickness_dark = thickness - thickness_light;
+  ClipScope clip(area, {light, dark});
+
+  for (Wide i = 0; i < thickness_dark; ++i) {
+    draw_line(window, light, x + i, y2 - i - 1, x + i, y2);
+    draw_line(window, dark, x + i, y1, x + i, y2 - i - 1);
+  }
+  const Wide x_light = x + thickness_dark;
+  for (Wide i = 0; i < thickness_light; ++i) {
+    draw_line(window, dark, x_light + i, y1, x_light + i, y1 + thickness_light - i);
+    draw_line(window, light, x_light + i, y1 + thickness_light - i, x_light + i, y2);
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Shadows
+//
+// Each shadow type is eight lines. A corner is an anchor (x or the rightmost column r,
+// y or the bottom row b) plus a small offset; a pen is one of the type's two GCs A and B,
+// or black, or the state's background.
+
+enum class Pen : unsigned char { a, b, black, bg };
+enum class Col : unsigned char { x, r };
+enum class Row : unsigned char { y, b };
+
+struct Corner {
+  Col col;
+  signed char dx;
+  Row row;
+  signed char dy;
+};
+
+struct ShadowLine {
+  Pen pen;
+  Corner from;
+  Corner to;
+};
+
+using ShadowLines = std::array<ShadowLine, 8>;
+
+//                 pen       from                     to
+constexpr ShadowLines shadow_in_lines = {{
+    {Pen::a, {Col::x, 0, Row::b, 0}, {Col::r, 0, Row::b, 0}},          // outer bottom
+    {Pen::a, {Col::r, 0, Row::y, 0}, {Col::r, 0, Row::b, 0}},          // outer right
+    {Pen::bg, {Col::x, 1, Row::b, -1}, {Col::r, -1, Row::b, -1}},      // inner bottom
+    {Pen::bg, {Col::r, -1, Row::y, 1}, {Col::r, -1, Row::b, -1}},      // inner right
+    {Pen::black, {Col::x, 1, Row::y, 1}, {Col::r, -1, Row::y, 1}},     // inner top
+    {Pen::black, {Col::x, 1, Row::y, 1}, {Col::x, 1, Row::b, -1}},     // inner left
+    {Pen::b, {Col::x, 0, Row::y, 0}, {Col::r, 0, Row::y, 0}},          // outer top
+    {Pen::b, {Col::x, 0, Row::y, 0}, {Col::x, 0, Row::b, 0}},          // outer left
+}};
+
+constexpr ShadowLines shadow_out_lines = {{
+    {Pen::a, {Col::x, 1, Row::b, -1}, {Col::r, -1, Row::b, -1}},       // inner bottom
+    {Pen::a, {Col::r, -1, Row::y, 1}, {Col::r, -1, Row::b, -1}},       // inner right
+    {Pen::b, {Col::x, 0, Row::y, 0}, {Col::r, 0, Row::y, 0}},          // outer top
+    {Pen::b, {Col::x, 0, Row::y, 0}, {Col::x, 0, Row::b, 0}},          // outer left
+    {Pen::bg, {Col::x, 1, Row::y, 1}, {Col::r, -1, Row::y, 1}},        // inner top
+    {Pen::bg, {Col::x, 1, Row::y, 1}, {Col::x, 1, Row::b, -1}},        // inner left
+    {Pen::black, {Col::x, 0, Row::b, 0}, {Col::r, 0, Row::b, 0}},      // outer bottom
+    {Pen::black, {Col::r, 0, Row::y, 0}, {Col::r, 0, Row::b, 0}},      // outer right
+}};
+
+constexpr ShadowLines shadow_etched_lines = {{
+    {Pen::a, {Col::x, 0, Row::b, 0}, {Col::r, 0, Row::b, 0}},          // outer bottom
+    {Pen::a, {Col::r, 0, Row::y, 0}, {Col::r, 0, Row::b, 0}},          // outer right
+    {Pen::b, {Col::x, 0, Row::y, 0}, {Col::r, -1, Row::y, 0}},         // outer top
+    {Pen::b, {Col::x, 0, Row::y, 0}, {Col::x, 0, Row::b, -1}},         // outer left
+    {Pen::a, {Col::x, 1, Row::y, 1}, {Col::r, -1, Row::y, 1}},         // inner top
+    {Pen::a, {Col::x, 1, Row::y, 1}, {Col::x, 1, Row::b, -1}},         // inner left
+    {Pen::b, {Col::x, 1, Row::b, -1}, {Col::r, -1, Row::b, -1}},       // inner bottom
+    {Pen::b, {Col::r, -1, Row::y, 1}, {Col::r, -1, Row::b, -1}},       // inner right
+}};
+
+struct ShadowKind {
+  Role a;
+  Role b;
+  bool bevel;  // also draws with black_gc and the state's bg_gc
+  const ShadowLines *lines;
+};
+
+const ShadowKind *shadow_kind(GtkShadowType shadow_type) {
+  static constexpr ShadowKind in{Role::light, Role::dark, true, &shadow_in_lines};
+  static constexpr ShadowKind out{Role::dark, Role::light, true, &shadow_out_lines};
+  static constexpr ShadowKind etched_in{Role::light, Role::dark, false, &shadow_etched_lines};
+  static constexpr ShadowKind etched_out{Role::dark, Role::light, false, &shadow_etched_lines};
+  switch (shadow_type) {
+    case GTK_SHADOW_IN: return &in;
+    case GTK_SHADOW_OUT: return &out;
+    case GTK_SHADOW_ETCHED_IN: return &etched_in;
+    case GTK_SHADOW_ETCHED_OUT: return &etched_out;
+    case GTK_SHADOW_NONE: break;
+  }
+  return nullptr;
+}
+
+void draw_shadow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget * /*widget*/,
+                 Detail /*detail*/, gint x, gint y, gint width, gint height) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  default_size(window, width, height);
+
+  const ShadowKind *kind = shadow_kind(shadow_type);
+  if (kind == nullptr) return;
+
+  GdkGC *a = gc_of(style, kind->a, state_type);
+  GdkGC *b = gc_of(style, kind->b, state_type);
+  GdkGC *black = style->black_gc;
+  GdkGC *bg = style->bg_gc[state_type];
+  ClipScope clip = kind->bevel ? ClipScope(area, {a, b, black, bg}, ClipScope::clear_first)
+                               : ClipScope(area, {a, b}, ClipScope::clear_first);
+
+  const Wide r = Wide{x} + width - 1;
+  const Wide bottom = Wide{y} + height - 1;
+  const auto col = [&](const Corner &c) { return (c.col == Col::x ? Wide{x} : r) + c.dx; };
+  const auto row = [&](const Corner &c) { return (c.row == Row::y ? Wide{y} : bottom) + c.dy; };
+  for (const ShadowLine &line : *kind->lines) {
+    GdkGC *gc = line.pen == Pen::a ? a : line.pen == Pen::b ? b : line.pen == Pen::black ? black : bg;
+    draw_line(window, gc, col(line.from), row(line.from), col(line.to), row(line.to));
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Polygons and diamonds
+
+struct PolygonPens {
+  Role up_offset;    // edges running rightward or upward
+  Role up_edge;
+  Role down_offset;  // edges running downward or leftward
+  Role down_edge;
+};
+
+bool polygon_pens(GtkShadowType shadow_type, PolygonPens &pens) {
+  switch (shadow_type) {
+    case GTK_SHADOW_IN: pens = {Role::bg, Role::light, Role::black, Role::dark}; return true;
+    case GTK_SHADOW_OUT: pens = {Role::dark, Role::black, Role::bg, Role::light}; return true;
+    case GTK_SHADOW_ETCHED_IN:
+      pens = {Role::light, Role::dark, Role::light, Role::dark};
+      return true;
+    case GTK_SHADOW_ETCHED_OUT:
+      pens = {Role::dark, Role::light, Role::dark, Role::light};
+      return true;
+    case GTK_SHADOW_NONE: break;
+  }
+  return false;
+}
+
+void draw_polygon(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                  GtkShadowType shadow_type, GdkRectangle *area, GtkWidget * /*widget*/,
+                  Detail /*detail*/, GdkPoint *points, gint npoints, gint fill) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  BRINDLE_RETURN_IF_FAIL(points != NULL);
+
+  PolygonPens pens;
+  if (!polygon_pens(shadow_type, pens)) return;
+  GdkGC *up_offset = gc_of(style, pens.up_offset, state_type);
+  GdkGC *up_edge = gc_of(style, pens.up_edge, state_type);
+  GdkGC *down_offset = gc_of(style, pens.down_offset, state_type);
+  GdkGC *down_edge = gc_of(style, pens.down_edge, state_type);
+  ClipScope clip(area, {up_offset, up_edge, down_offset, down_edge});
+
+  // Under the etched types the fill GC is none of the four and stays unclipped.
+  if (fill && npoints > 0)
+    gdk_draw_polygon(window, style->bg_gc[state_type], TRUE, points, npoints);
+
+  constexpr double minus_3pi_4 = -2.356194490192345;
+  constexpr double minus_pi_4 = -0.7853981633974483;
+  constexpr double pi_4 = 0.7853981633974483;
+  constexpr double pi_3_4 = 2.356194490192345;
+  for (gint i = 0; i + 1 < npoints; ++i) {
+    const GdkPoint p = points[i];
+    const GdkPoint q = points[i + 1];
+    const int dx = q.x - p.x;
+    const int dy = q.y - p.y;
+    const double theta = (dx == 0 && dy == 0) ? 0.0 : std::atan2(dy, dx);
+    GdkGC *offset_gc;
+    GdkGC *edge_gc;
+    int ox;
+    int oy;
+    if (theta > minus_3pi_4 && theta < pi_4) {
+      offset_gc = up_offset;
+      edge_gc = up_edge;
+      ox = theta > minus_pi_4 ? 0 : -1;
+      oy = theta > minus_pi_4 ? -1 : 0;
+    } else {
+      offset_gc = down_offset;
+      edge_gc = down_edge;
+      const bool leftward = theta < minus_3pi_4 || theta > pi_3_4;
+      ox = leftward ? 0 : 1;
+      oy = leftward ? 1 : 0;
+    }
+    gdk_draw_line(window, offset_gc, p.x + ox, p.y + oy, q.x + ox, q.y + oy);
+    gdk_draw_line(window, edge_gc, p.x, p.y, q.x, q.y);
+  }
+}
+
+// Three nested outlines k = 2, 1, 0 inscribed in the rectangle: the lower halves first,
+// then the upper halves. A corner is an anchor (the left or top edge, the half size, the
+// full size) plus a small offset.
+enum class Span : unsigned char { start, half, full };
+
+struct DiamondCorner {
+  Span h;
+  signed char dx;
+  Span v;
+  signed char dy;
+};
+
+struct DiamondLine {
+  DiamondCorner from;
+  DiamondCorner to;
+  Role in;   // GTK_SHADOW_IN
+  Role out;  // GTK_SHADOW_OUT
+};
+
+//               from                          to                            IN           OUT
+constexpr std::array<DiamondLine, 12> diamond_lines = {{
+    {{Span::start, 2, Span::half, 0}, {Span::half, 0, Span::full, -2}, Role::bg, Role::dark},
+    {{Span::half, 0, Span::full, -2}, {Span::full, -2, Span::half, 0}, Role::bg, Role::dark},
+    {{Span::start, 1, Span::half, 0}, {Span::half, 0, Span::full, -1}, Role::light, Role::dark},
+    {{Span::half, 0, Span::full, -1}, {Span::full, -1, Span::half, 0}, Role::light, Role::dark},
+    {{Span::start, 0, Span::half, 0}, {Span::half, 0, Span::full, 0}, Role::light, Role::black},
+    {{Span::half, 0, Span::full, 0}, {Span::full, 0, Span::half, 0}, Role::light, Role::black},
+    {{Span::start, 2, Span::half, 0}, {Span::half, 0, Span::start, 2}, Role::black, Role::bg},
+    {{Span::half, 0, Span::start, 2}, {Span::full, -2, Span::half, 0}, Role::black, Role::bg},
+    {{Span::start, 1, Span::half, 0}, {Span::half, 0, Span::start, 1}, Role::dark, Role::light},
+    {{Span::half, 0, Span::start, 1}, {Span::full, -1, Span::half, 0}, Role::dark, Role::light},
+    {{Span::start, 0, Span::half, 0}, {Span::half, 0, Span::start, 0}, Role::dark, Role::light},
+    {{Span::half, 0, Span::start, 0}, {Span::full, 0, Span::half, 0}, Role::dark, Role::light},
+}};
+
+void draw_diamond(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                  GtkShadowType shadow_type, GdkRectangle *area, GtkWidget * /*widget*/,
+                  Detail /*detail*/, gint x, gint y, gint width, gint height) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  default_size(window, width, height);
+
+  // Clipped before the shadow type is looked at, so for every type.
+  ClipScope clip(area, {style->light_gc[state_type], style->bg_gc[state_type],
+                        style->dark_gc[state_type], style->black_gc});
+  if (shadow_type != GTK_SHADOW_IN && shadow_type != GTK_SHADOW_OUT) return;
+
+  const Wide hw = width / 2;
+  const Wide hh = height / 2;
+  const auto at = [](Span s, Wide start, Wide half, Wide full, int d) {
+    return (s == Span::start ? start : s == Span::half ? start + half : start + full) + d;
+  };
+  for (const DiamondLine &line : diamond_lines) {
+    const Role role = shadow_type == GTK_SHADOW_IN ? line.in : line.out;
+    draw_line(window, gc_of(style, role, state_type),
+              at(line.from.h, x, hw, width, line.from.dx), at(line.from.v, y, hh, height, line.from.dy),
+              at(line.to.h, x, hw, width, line.to.dx), at(line.to.v, y, hh, height, line.to.dy));
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Text and the shapes this engine leaves empty
+
+void draw_string(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                 GdkRectangle *area, GtkWidget * /*widget*/, Detail /*detail*/, gint x, gint y,
+                 const gchar *string) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+
+  ClipScope clip(area, {style->white_gc, style->fg_gc[state_type]});
+  // Insensitive text shows a white edge below and right of every stroke.
+  if (state_type == GTK_STATE_INSENSITIVE)
+    gdk_draw_string(window, style->font, style->white_gc, to_gint(Wide{x} + 1),
+                    to_gint(Wide{y} + 1), string);
+  gdk_draw_string(window, style->font, style->fg_gc[state_type], x, y, string);
+}
+
+void draw_oval(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type*/,
+               GtkShadowType /*shadow_type*/, GdkRectangle * /*area*/, GtkWidget * /*widget*/,
+               Detail /*detail*/, gint /*x*/, gint /*y*/, gint /*width*/, gint /*height*/) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+}
+
+void draw_cross(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type*/,
+                GtkShadowType /*shadow_type*/, GdkRectangle * /*area*/, GtkWidget * /*widget*/,
+                Detail /*detail*/, gint /*x*/, gint /*y*/, gint /*width*/, gint /*height*/) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+}
+
+void draw_ramp(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type*/,
+               GtkShadowType /*shadow_type*/, GdkRectangle * /*area*/, GtkWidget * /*widget*/,
+               Detail /*detail*/, GtkArrowType /*arrow_type*/, gint /*x*/, gint /*y*/,
+               gint /*width*/, gint /*height*/) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+}
+
+// ---------------------------------------------------------------------------------------
+// Boxes
+
+// A trough drawn into a pixmap has no window background to carry the checker: the same
+// dither, in phase with the drawable's origin, is painted into the trough's rectangle
+// instead. The light pixels of the checker lie on the diagonals x + y odd, which thin
+// 45-degree lines hit exactly; they are clipped to the rectangle within the area.
+void draw_trough_dither(GtkStyle *style, GdkWindow *window, GdkRectangle *area, gint x,
+                        gint y, gint width, gint height) {
+  gint drawable_width = 0;
+  gint drawable_height = 0;
+  drawable_get_size(window, &drawable_width, &drawable_height);
+  Wide left = std::max<Wide>(x, 0);
+  Wide top = std::max<Wide>(y, 0);
+  Wide right = std::min<Wide>(Wide{x} + width, drawable_width);
+  Wide bottom = std::min<Wide>(Wide{y} + height, drawable_height);
+  if (area != nullptr) {
+    left = std::max<Wide>(left, area->x);
+    top = std::max<Wide>(top, area->y);
+    right = std::min<Wide>(right, Wide{area->x} + area->width);
+    bottom = std::min<Wide>(bottom, Wide{area->y} + area->height);
+  }
+  if (left >= right || top >= bottom) return;
+
+  GdkGC *bg = style->bg_gc[GTK_STATE_NORMAL];
+  GdkGC *light = style->light_gc[GTK_STATE_NORMAL];
+  GdkRectangle visible{to_16(left), to_16(top), to_u16(right - left), to_u16(bottom - top)};
+  ClipScope clip(&visible, {light});
+  draw_rectangle(window, bg, true, left, top, right - left, bottom - top);
+  Wide first = left + top;
+  if (first % 2 == 0) ++first;
+  for (Wide k = first; k <= right - 1 + bottom - 1; k += 2)
+    draw_line(window, light, k - top, top, k - (bottom - 1), bottom - 1);
+}
+
+// The checker tile becomes the window's own background and the whole window is cleared
+// to it: the trough is the window, without a frame.
+void draw_trough_background(GtkStyle *style, GdkWindow *window) {
+  GdkPixmap *tile = gdk_pixmap_new(window, 2, 2, drawable_depth(window));
+  if (tile == nullptr) return;
+  gdk_draw_point(tile, style->bg_gc[GTK_STATE_NORMAL], 0, 0);
+  gdk_draw_point(tile, style->bg_gc[GTK_STATE_NORMAL], 1, 1);
+  gdk_draw_point(tile, style->light_gc[GTK_STATE_NORMAL], 1, 0);
+  gdk_draw_point(tile, style->light_gc[GTK_STATE_NORMAL], 0, 1);
+  gdk_window_set_back_pixmap(window, tile, FALSE);
+  gdk_window_clear(window);
+  gdk_pixmap_unref(tile);
+}
+
+void fill_clipped(GdkWindow *window, GdkGC *gc, GdkRectangle *area, Wide x, Wide y,
+                  Wide width, Wide height) {
+  ClipScope clip(area, {gc});
+  draw_rectangle(window, gc, true, x, y, width, height);
+}
+
+void draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+              GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget, Detail detail,
+              gint x, gint y, gint width, gint height) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  default_size(window, width, height);
+
+  if (detail_is(detail, "trough")) {
+    if (widget_is_progress_bar(widget)) {
+      // Light in every state; only the frame sees the state.
+      fill_clipped(window, style->light_gc[GTK_STATE_NORMAL], area, x, y, width, height);
+      gtk_paint_shadow(style, window, state_type, shadow_type, area, widget, detail, x, y,
+                       width, height);
+    } else if (drawable_is_pixmap(window)) {
+      draw_trough_dither(style, window, area, x, y, width, height);
+    } else {
+      draw_trough_background(style, window);
+    }
+    return;
+  }
+  if (detail_is(detail, "menuitem") || detail_is(detail, "menubar")) {
+    fill_clipped(window, style->bg_gc[state_type], area, x, y, width, height);
+    return;
+  }
+  if (detail_is(detail, "bar")) {
+    fill_clipped(window, style->bg_gc[GTK_STATE_SELECTED], area, Wide{x} + 1, Wide{y} + 1,
+                 Wide{width} - 2, Wide{height} - 2);
+    return;
+  }
+
+  if (style->bg_pixmap[state_type] != nullptr && !drawable_is_pixmap(window))
+    gtk_style_apply_default_background(style, window, TRUE, state_type, area, x, y, width,
+                                       height);
+  else
+    fill_clipped(window, style->bg_gc[state_type], area, x, y, width, height);
+  gtk_paint_shadow(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
+                   height);
+}
+
+void draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                   GtkShadowType /*shadow_type*/, GdkRectangle *area, GtkWidget * /*widget*/,
+                   Detail detail, gint x, gint y, gint width, gint height) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  default_size(window, width, height);
+
+  GdkGC *fill = detail_is(detail, "viewportbin") ? style->bg_gc[GTK_STATE_NORMAL]
+                                                 : style->bg_gc[state_type];
+  if (style->bg_pixmap[state_type] != nullptr && fill == style->bg_gc[state_type] &&
+      !drawable_is_pixmap(window)) {
+    gtk_style_apply_default_background(style, window, TRUE, state_type, area, x, y, width,
+                                       height);
+    return;
+  }
+
+  ClipScope clip(area, {fill});
+  draw_rectangle(window, fill, true, x, y, width, height);
+  // The outline runs along the box's outermost ring and is never clipped.
+  if (detail_is(detail, "tooltip"))
+    draw_rectangle(window, style->black_gc, false, x, y, Wide{width} - 1, Wide{height} - 1);
+}
+
+// ---------------------------------------------------------------------------------------
+// Check and option indicators: fixed colours of the normal state, whatever the widget's.
+
+void draw_check(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                Detail detail, gint x, gint y, gint width, gint height) {
+  GdkGC *black = style->black_gc;
+  GdkGC *field = style->light_gc[GTK_STATE_NORMAL];
+  ClipScope clip(area, {black, field});
+  draw_rectangle(window, field, true, x, y, width, height);
+
+  // The mark is three passes of a long and a short stroke meeting at the vertex; on a
+  // field narrower than 2 or lower than 4 it would leave the field, so it is not drawn.
+  if (shadow_type == GTK_SHADOW_IN && width >= 2 && height >= 4) {
+    const Wide vx = Wide{x} + 1 + (Wide{width} - 2) / 3;
+    const Wide ky = Wide{y} + (2 * (Wide{height} - 2)) / 3;
+    const Wide right = Wide{x} + width - 2;
+    for (Wide pass = 0; pass < 3; ++pass) {
+      const Wide vy = Wide{y} + height - 4 + pass;
+      draw_line(window, black, right, Wide{y} + 1 + pass, vx, vy);
+      draw_line(window, black, Wide{x} + 1, ky - 1 + pass, vx, vy);
+    }
+  }
+  clip.release();
+
+  const Wide xt = style_xthickness(style);
+  const Wide yt = style_ythickness(style);
+  gtk_paint_shadow(style, window, state_type, GTK_SHADOW_IN, area, widget, detail,
+                   to_gint(x - xt), to_gint(y - yt), to_gint(width + 2 * xt),
+                   to_gint(height + 2 * yt));
+}
+
+// Every figure is drawn as an outline and then filled. Empty figures (the centre below
+// 3 pixels, the dot below 7) are skipped.
+void draw_option(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type*/,
+                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget * /*widget*/,
+                 Detail /*detail*/, gint x, gint y, gint width, gint height) {
+  constexpr gint deg45 = 45 * 64;
+  constexpr gint deg180 = 180 * 64;
+  constexpr gint deg225 = 225 * 64;
+  constexpr gint deg360 = 360 * 64;
+
+  GdkGC *light = style->light_gc[GTK_STATE_NORMAL];
+  GdkGC *bg = style->bg_gc[GTK_STATE_NORMAL];
+  GdkGC *dark = style->dark_gc[GTK_STATE_NORMAL];
+  GdkGC *black = style->black_gc;
+  ClipScope clip(area, {light, bg, dark, black});
+
+  const auto figure = [&](GdkGC *gc, Wide inset, gint angle1, gint angle2) {
+    const Wide fx = Wide{x} + inset;
+    const Wide fy = Wide{y} + inset;
+    const Wide fw = Wide{width} - 2 * inset;
+    const Wide fh = Wide{height} - 2 * inset;
+    if (fw <= 0 || fh <= 0) return;
+    draw_arc(window, gc, false, fx, fy, fw, fh, angle1, angle2);
+    draw_arc(window, gc, true, fx, fy, fw, fh, angle1, angle2);
+  };
+  figure(dark, -1, deg45, deg225);
+  figure(light, -1, deg225, deg180);
+  figure(black, 0, deg45, deg225);
+  figure(bg, 0, deg225, deg180);
+  figure(light, 1, 0, deg360);
+  if (shadow_type == GTK_SHADOW_IN) figure(black, 3, 0, deg360);
+}
+
+// ---------------------------------------------------------------------------------------
+// Arrows
+
+void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget, Detail detail,
+                GtkArrowType arrow_type, gint fill, gint x, gint y, gint width, gint height) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  default_size(window, width, height);
+
+  const bool menuitem = detail_is(detail, "menuitem");
+  GdkGC *gc = menuitem ? style->fg_gc[state_type] : style->black_gc;
+  if (fill && !menuitem)
+    draw_box(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height);
+
+  ClipScope clip(area, {gc});
+  const Wide inset_x = menuitem ? 1 : style_xthickness(style);
+  const Wide inset_y = menuitem ? 1 : style_ythickness(style);
+  const Wide ax = Wide{x} + inset_x;
+  const Wide ay = Wide{y} + inset_y;
+  Wide w = Wide{width} - 2 * inset_x;
+  Wide h = Wide{height} - 2 * inset_y;
+  if ((w & 1) == 0) --w;
+  if ((h & 1) == 0) --h;
+  const Wide hw = w / 2;
+  const Wide hh = h / 2;
+  const Wide qw = hw / 2;
+  const Wide qh = hh / 2;
+
+  const auto point = [](Wide px, Wide py) { return GdkPoint{to_16(px), to_16(py)}; };
+  std::array<GdkPoint, 3> points;
+  switch (arrow_type) {
+    case GTK_ARROW_UP:
+      points = {point(ax, ay + hh + qw), point(ax + w - 1, ay + hh + qw),
+                point(ax + hw, ay + hh - qw)};
+      break;
+    case GTK_ARROW_DOWN:
+      points = {point(ax, ay + hh - qw), point(ax + w - 1, ay + hh - qw),
+                point(ax + hw, ay + hh + qw)};
+      break;
+    case GTK_ARROW_LEFT:
+      points = {point(ax + hw + qh, ay), point(ax + hw + qh, ay + h - 1),
+                point(ax + hw - qh, ay + hh)};
+      break;
+    case GTK_ARROW_RIGHT:
+      points = {point(ax + hw - qh, ay), point(ax + hw - qh, ay + h - 1),
+                point(ax + hw + qh, ay + hh)};
+      break;
+    default:
+      return;
+  }
+  gdk_draw_polygon(window, gc, TRUE, points.data(), 3);
+  gdk_draw_polygon(window, gc, FALSE, points.data(), 3);
+}
+
+// ---------------------------------------------------------------------------------------
+// Gapped frames: the closed figure through GTK, then the style's background over a strip
+// of the frame's outer edge on the open side.
+
+// The strip as GDK's rectangle holds it. A strip of negative extent has no place in the
+// rectangle's unsigned fields and is not painted.
+void paint_strip(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                 GdkRectangle *area, Wide x, Wide y, Wide width, Wide height) {
+  if (width < 0 || height < 0) return;
+  const GdkRectangle strip{to_16(x), to_16(y), to_u16(width), to_u16(height)};
+  gtk_style_apply_default_background(style, window, TRUE, state_type, area, strip.x, strip.y,
+                                     strip.width, strip.height);
+}
+
+// The figure's method resolves a size of -1 to the window's; the strip is laid on the
+// edge of that same frame.
+void paint_gap_strip(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                     GdkRectangle *area, gint x, gint y, gint width, gint height,
+                     GtkPositionType gap_side, gint gap_x, gint gap_width) {
+  default_size(window, width, height);
+  constexpr Wide depth = 2;
+  switch (gap_side) {
+    case GTK_POS_LEFT:
+      paint_strip(style, window, state_type, area, x, Wide{y} + gap_x, depth, gap_width);
+      break;
+    case GTK_POS_RIGHT:
+      paint_strip(style, window, state_type, area, Wide{x} + width - depth, Wide{y} + gap_x,
+                  depth, gap_width);
+      break;
+    case GTK_POS_TOP:
+      paint_strip(style, window, state_type, area, Wide{x} + gap_x, y, gap_width, depth);
+      break;
+    case GTK_POS_BOTTOM:
+      paint_strip(style, window, state_type, area, Wide{x} + gap_x, Wide{y} + height - depth,
+                  gap_width, depth);
+      break;
+  }
+}
+
+void draw_shadow_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                     GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                     Detail detail, gint x, gint y, gint width, gint height,
+                     GtkPositionType gap_side, gint gap_x, gint gap_width) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  gtk_paint_shadow(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
+                   height);
+  paint_gap_strip(style, window, state_type, area, x, y, width, height, gap_side, gap_x,
+                  gap_width);
+}
+
+void draw_box_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                  GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                  Detail detail, gint x, gint y, gint width, gint height,
+                  GtkPositionType gap_side, gint gap_x, gint gap_width) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  gtk_paint_box(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
+                height);
+  paint_gap_strip(style, window, state_type, area, x, y, width, height, gap_side, gap_x,
+                  gap_width);
+}
+
+// The whole side is opened but for its corners, which keep their frame.
+void draw_extension(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                    GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                    Detail detail, gint x, gint y, gint width, gint height,
+                    GtkPositionType gap_side) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  gtk_paint_box(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
+                height);
+
+  default_size(window, width, height);
+  const Wide xt = style_xthickness(style);
+  const Wide yt = style_ythickness(style);
+  switch (gap_side) {
+    case GTK_POS_LEFT:
+      paint_strip(style, window, state_type, area, x, y + yt, xt, height - 2 * yt);
+      break;
+    case GTK_POS_RIGHT:
+      paint_strip(style, window, state_type, area, Wide{x} + width - xt, y + yt, xt,
+                  height - 2 * yt);
+      break;
+    case GTK_POS_TOP:
+      paint_strip(style, window, state_type, area, x + xt, y, width - 2 * xt, yt);
+      break;
+    case GTK_POS_BOTTOM:
+      paint_strip(style, window, state_type, area, x + xt, Wide{y} + height - yt,
+                  width - 2 * xt, yt);
+      break;
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Focus rectangle and option-menu tab
+
+void draw_focus(GtkStyle *style, GdkWindow *window, GdkRectangle *area, GtkWidget * /*widget*/,
+                Detail /*detail*/, gint x, gint y, gint width, gint height) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  // A size taken from the window is one less, so that the outline, which passes through
+  // x + width, is the window's outermost ring.
+  const Defaulted d = default_size(window, width, height);
+  const Wide w = Wide{width} - (d.width ? 1 : 0);
+  const Wide h = Wide{height} - (d.height ? 1 : 0);
+
+  GdkGC *black = style->black_gc;
+  ClipScope clip(area, {black});
+  draw_rectangle(window, black, false, x, y, w, h);
+}
+
+void draw_tab(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+              GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget, Detail detail,
+              gint x, gint y, gint width, gint height) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  gtk_paint_box(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
+                height);
+}
+
+// ---------------------------------------------------------------------------------------
+// Sliders and handles
+
+// The line is measured from the window's origin, not from the box's.
+void draw_slider(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                 Detail detail, gint x, gint y, gint width, gint height,
+                 GtkOrientation orientation) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  default_size(window, width, height);
+
+  gtk_draw_box(style, window, state_type, shadow_type, x, y, width, height);
+  const Wide xt = style_xthickness(style);
+  const Wide yt = style_ythickness(style);
+  if (orientation == GTK_ORIENTATION_HORIZONTAL)
+    draw_vline(style, window, state_type, area, widget, detail, to_gint(yt),
+               to_gint(height - yt - 1), width / 2);
+  else
+    draw_hline(style, window, state_type, area, widget, detail, to_gint(xt),
+               to_gint(width - xt - 1), height / 2);
+}
+
+// Ridges of period 3 across the inner rectangle, clipped to it alone. An inner rectangle
+// of negative extent is taken as empty: no ridge shows.
+void draw_handle(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                 Detail detail, gint x, gint y, gint width, gint height,
+                 GtkOrientation /*orientation*/) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  default_size(window, width, height);
+
+  gtk_paint_box(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
+                height);
+
+  GdkGC *light = style->light_gc[state_type];
+  GdkGC *dark = style->dark_gc[state_type];
+  const Wide xt = style_xthickness(style);
+  const Wide yt = style_ythickness(style);
+  const Wide inner_width = std::max<Wide>(Wide{width} - 2 * xt, 0);
+  const Wide inner_height = std::max<Wide>(Wide{height} - 2 * yt, 0);
+  GdkRectangle inner{to_16(x + xt), to_16(y + yt), to_u16(inner_width), to_u16(inner_height)};
+  ClipScope clip(&inner, {light, dark});
+  if (inner.width == 0 || inner.height == 0) return;
+
+  // Only the iterations that can reach the clip rectangle are drawn; the others would
+  // leave no pixel.
+  const Wide top = y + yt;
+  const Wide bottom = Wide{y} + height;
+  const Wide end = Wide{x} + width - xt;
+  const Wide clip_left = inner.x;
+  const Wide clip_right = clip_left + inner.width;
+  Wide col = x + xt;
+  if (col + 4 < clip_left) col += (clip_left - 4 - col) / 6 * 6;
+  for (; col < end && col < clip_right; col += 6) {
+    draw_line(window, light, col, top, col, bottom);
+    draw_line(window, dark, col + 1, top, col + 1, bottom);
+    draw_line(window, light, col + 3, top, col + 3, bottom);
+    draw_line(window, dark, col + 4, top, col + 4, bottom);
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// The style class: every slot the engine's own.
+
+constinit GtkStyleClass engine_style_class = {
+    .xthickness = 2,
+    .ythickness = 2,
+    .draw_hline = draw_hline,
+    .draw_vline = draw_vline,
+    .draw_shadow = draw_shadow,
+    .draw_polygon = draw_polygon,
+    .draw_arrow = draw_arrow,
+    .draw_diamond = draw_diamond,
+    .draw_oval = draw_oval,
+    .draw_string = draw_string,
+    .draw_box = draw_box,
+    .draw_flat_box = draw_flat_box,
+    .draw_check = draw_check,
+    .draw_option = draw_option,
+    .draw_cross = draw_cross,
+    .draw_ramp = draw_ramp,
+    .draw_tab = draw_tab,
+    .draw_shadow_gap = draw_shadow_gap,
+    .draw_box_gap = draw_box_gap,
+    .draw_extension = draw_extension,
+    .draw_focus = draw_focus,
+    .draw_slider = draw_slider,
+    .draw_handle = draw_handle,
+};
+
+}  // namespace brindle

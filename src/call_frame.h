@@ -1,0 +1,141 @@
+// The frame every drawing method shares: the argument check and its message, size
+// defaulting, the style's GCs by role, detail matching, the clip scope, and arithmetic
+// on caller-given values that cannot overflow.
+#ifndef BRINDLE_CALL_FRAME_H
+#define BRINDLE_CALL_FRAME_H
+
+#include <gtk/gtk.h>
+
+#include <array>
+#include <climits>
+#include <cstddef>
+#include <cstring>
+#include <initializer_list>
+
+#include "toolkit.h"
+
+namespace brindle {
+
+// The bare name of a source file, as GLib's own check message gives it.
+consteval const char *base_name(const char *path) {
+  const char *name = path;
+  for (const char *p = path; *p != '\0'; ++p)
+    if (*p == '/') name = p + 1;
+  return name;
+}
+
+// g_return_if_fail's message, with the bare method name: in C++ GLib's own macro would
+// record a whole signature.
+#define BRINDLE_RETURN_IF_FAIL(expr)                                                   \
+  do {                                                                                 \
+    if (!(expr)) {                                                                     \
+      g_log(nullptr, G_LOG_LEVEL_CRITICAL, "file %s: line %d (%s): assertion `%s' failed.", \
+            ::brindle::base_name(__FILE__), __LINE__, __func__, #expr);                \
+      return;                                                                          \
+    }                                                                                  \
+  } while (0)
+
+// Coordinates are worked out in 64 bits, so that no value a caller passes can overflow,
+// and handed to GDK taken to its argument's width, as a C int would carry them.
+using Wide = long long;
+constexpr gint to_gint(Wide v) { return static_cast<gint>(v); }
+constexpr gint16 to_16(Wide v) { return static_cast<gint16>(v); }
+constexpr guint16 to_u16(Wide v) { return static_cast<guint16>(v); }
+
+struct Defaulted {
+  bool width;
+  bool height;
+};
+
+// A size of exactly -1 stands for the drawable's own, fetched with one query.
+inline Defaulted default_size(GdkWindow *window, gint &width, gint &height) {
+  const Defaulted d{width == -1, height == -1};
+  if (d.width && d.height)
+    drawable_get_size(window, &width, &height);
+  else if (d.width)
+    drawable_get_size(window, &width, nullptr);
+  else if (d.height)
+    drawable_get_size(window, nullptr, &height);
+  return d;
+}
+
+// The style's GCs by role; `Normal` picks the GC of GTK_STATE_NORMAL whatever the state.
+enum class Role : unsigned char { fg, bg, light, dark, black, white };
+
+inline GdkGC *gc_of(const GtkStyle *style, Role role, GtkStateType state) {
+  switch (role) {
+    case Role::fg: return style->fg_gc[state];
+    case Role::bg: return style->bg_gc[state];
+    case Role::light: return style->light_gc[state];
+    case Role::dark: return style->dark_gc[state];
+    case Role::black: return style->black_gc;
+    case Role::white: return style->white_gc;
+  }
+  return style->black_gc;
+}
+
+// Exact, case-sensitive equality; a NULL detail is none of the names.
+inline bool detail_is(const gchar *detail, const char *name) {
+  return detail != nullptr && std::strcmp(detail, name) == 0;
+}
+
+// Sets one clip rectangle on an ordered list of the style's GCs and clears them again in
+// the same order. With no area it touches nothing, unless asked to clear first (the
+// shadow does, so that a clip left by anyone else cannot cut its frame).
+class ClipScope {
+ public:
+  enum Mode { plain, clear_first };
+
+  ClipScope(GdkRectangle *area, std::initializer_list<GdkGC *> gcs, Mode mode = plain)
+      : area_(area) {
+    for (GdkGC *gc : gcs) gcs_[count_++] = gc;
+    if (mode == clear_first)
+      for (std::size_t i = 0; i < count_; ++i) gdk_gc_set_clip_rectangle(gcs_[i], nullptr);
+    if (area_ != nullptr)
+      for (std::size_t i = 0; i < count_; ++i) gdk_gc_set_clip_rectangle(gcs_[i], area_);
+  }
+  ClipScope(const ClipScope &) = delete;
+  ClipScope &operator=(const ClipScope &) = delete;
+  ~ClipScope() { release(); }
+
+  // Clears early, where a figure must be unclipped before it asks GTK for more.
+  void release() {
+    if (area_ != nullptr)
+      for (std::size_t i = 0; i < count_; ++i) gdk_gc_set_clip_rectangle(gcs_[i], nullptr);
+    area_ = nullptr;
+  }
+
+ private:
+  GdkRectangle *area_;
+  std::array<GdkGC *, 4> gcs_{};
+  std::size_t count_ = 0;
+};
+
+// GDK draws a rectangle or arc of size -1 over the whole drawable, and X takes any other
+// negative size as one about 65536 pixels across: a figure whose size comes out negative
+// (or beyond a gint) draws nothing.
+inline bool drawable_size_ok(Wide width, Wide height) {
+  return width >= 0 && height >= 0 && width <= INT_MAX && height <= INT_MAX;
+}
+
+inline void draw_rectangle(GdkWindow *window, GdkGC *gc, bool filled, Wide x, Wide y,
+                           Wide width, Wide height) {
+  if (!drawable_size_ok(width, height)) return;
+  gdk_draw_rectangle(window, gc, filled ? TRUE : FALSE, to_gint(x), to_gint(y),
+                     to_gint(width), to_gint(height));
+}
+
+inline void draw_arc(GdkWindow *window, GdkGC *gc, bool filled, Wide x, Wide y, Wide width,
+                     Wide height, gint angle1, gint angle2) {
+  if (!drawable_size_ok(width, height)) return;
+  gdk_draw_arc(window, gc, filled ? TRUE : FALSE, to_gint(x), to_gint(y), to_gint(width),
+               to_gint(height), angle1, angle2);
+}
+
+inline void draw_line(GdkWindow *window, GdkGC *gc, Wide x1, Wide y1, Wide x2, Wide y2) {
+  gdk_draw_line(window, gc, to_gint(x1), to_gint(y1), to_gint(x2), to_gint(y2));
+}
+
+}  // namespace brindle
+
+#endif

@@ -1,0 +1,42 @@
+// What the figures read of GTK+ 1.2 itself, apart from the style's GCs: the frame
+// thickness (kept by the style's class), a drawable's size, kind and depth, and the
+// progress-bar test. A build for another toolkit puts its own header here.
+#ifndef BRINDLE_TOOLKIT_H
+#define BRINDLE_TOOLKIT_H
+
+#include <gtk/gtk.h>
+
+namespace brindle {
+
+// The detail argument as GTK+ 1.2 declares it.
+using Detail = gchar *;
+
+inline gint style_xthickness(const GtkStyle *style) { return style->klass->xthickness; }
+inline gint style_ythickness(const GtkStyle *style) { return style->klass->ythickness; }
+
+// Answered from GDK's own record of the drawable: no round trip.
+inline void drawable_get_size(GdkWindow *drawable, gint *width, gint *height) {
+  gdk_window_get_size(drawable, width, height);
+}
+
+inline bool drawable_is_pixmap(GdkWindow *drawable) {
+  return gdk_window_get_type(drawable) == GDK_WINDOW_PIXMAP;
+}
+
+// Asks the X server. A destroyed window answers nothing; -1 then stands for "the window's
+// own depth", which gdk_pixmap_new understands.
+inline gint drawable_depth(GdkWindow *drawable) {
+  gint depth = -1;
+  gdk_window_get_geometry(drawable, nullptr, nullptr, nullptr, nullptr, &depth);
+  return depth;
+}
+
+// A progress bar or any class derived from it.
+inline bool widget_is_progress_bar(GtkWidget *widget) {
+  return widget != nullptr && widget->object.klass != nullptr &&
+         gtk_type_is_a(widget->object.klass->type, gtk_progress_bar_get_type());
+}
+
+}  // namespace brindle
+
+#endif

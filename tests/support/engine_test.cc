@@ -1,0 +1,161 @@
+#include "engine_test.h"
+
+#include <cstdlib>
+
+#include "xvfb.h"
+
+namespace brindle_test {
+namespace {
+
+// One X server for the whole run: a private Xvfb, unless BRINDLE_TEST_DISPLAY names one.
+class XEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    std::string display;
+    if (const char *given = std::getenv("BRINDLE_TEST_DISPLAY")) {
+      display = given;
+    } else {
+      std::string error;
+      ASSERT_TRUE(xvfb_.start(&error)) << error;
+      display = xvfb_.display();
+    }
+    std::string error;
+    ASSERT_TRUE(host::open_display(display.c_str(), &error)) << error;
+  }
+  void TearDown() override {
+    host::close_display();
+    xvfb_.stop();
+  }
+
+ private:
+  Xvfb xvfb_;
+};
+
+[[maybe_unused]] ::testing::Environment *const x_environment =
+    ::testing::AddGlobalTestEnvironment(new XEnvironment);
+
+}  // namespace
+
+host::Engine *engine() {
+  static host::Engine *loaded = [] {
+    std::string error;
+    host::Engine *e = host::engine_load("_brindle", {std::string(BRINDLE_ENGINE_DIR)}, &error);
+    if (e == nullptr) ADD_FAILURE() << error;
+    return e;
+  }();
+  return loaded;
+}
+
+host::StyleSpec test_style_spec() {
+  host::StyleSpec spec;
+  spec.bg[GTK_STATE_NORMAL] = host::color_hex(0x8080a0);
+  spec.bg[GTK_STATE_ACTIVE] = host::color_hex(0x70a070);
+  spec.bg[GTK_STATE_PRELIGHT] = host::color_hex(0xa09070);
+  spec.bg[GTK_STATE_SELECTED] = host::color_hex(0x203090);
+  spec.bg[GTK_STATE_INSENSITIVE] = host::color_hex(0x909090);
+  spec.fg[GTK_STATE_NORMAL] = host::color_hex(0x401010);
+  spec.fg[GTK_STATE_ACTIVE] = host::color_hex(0x104010);
+  spec.fg[GTK_STATE_PRELIGHT] = host::color_hex(0x101040);
+  spec.fg[GTK_STATE_SELECTED] = host::color_hex(0xf0f0c0);
+  spec.fg[GTK_STATE_INSENSITIVE] = host::color_hex(0x606060);
+  return spec;
+}
+
+std::string lines(const std::vector<std::string> &rows) {
+  std::string out = "\n";
+  for (const std::string &row : rows) out += row + "\n";
+  return out;
+}
+
+std::string picture(GdkWindow *drawable, int x, int y, int width, int height,
+                    const std::map<std::uint32_t, char> &letters) {
+  const std::vector<std::uint32_t> pixels = host::read_pixels(drawable, x, y, width, height);
+  std::vector<std::string> rows;
+  for (int row = 0; row < height; ++row) {
+    std::string text;
+    for (int col = 0; col < width; ++col) {
+      const std::size_t i = static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
+                            static_cast<std::size_t>(col);
+      const auto it = i < pixels.size() ? letters.find(pixels[i]) : letters.end();
+      text += it != letters.end() ? it->second : '?';
+    }
+    rows.push_back(text);
+  }
+  return lines(rows);
+}
+
+std::map<std::uint32_t, char> letters(const GtkStyle *style, GtkStateType state) {
+  std::map<std::uint32_t, char> map;
+  // Later entries give way to earlier ones where two roles share a colour.
+  const std::pair<std::uint32_t, char> roles[] = {
+      {host::kPaper, '.'},
+      {host::rgb_of(style->black), 'K'},
+      {host::rgb_of(style->white), 'W'},
+      {host::rgb_of(style->light[state]), 'L'},
+      {host::rgb_of(style->dark[state]), 'D'},
+      {host::rgb_of(style->bg[state]), 'B'},
+      {host::rgb_of(style->fg[state]), 'F'},
+      {host::rgb_of(style->bg[GTK_STATE_SELECTED]), 'S'},
+      {host::rgb_of(style->light[GTK_STATE_NORMAL]), 'N'},
+  };
+  for (const auto &[rgb, letter] : roles) map.emplace(rgb, letter);
+  return map;
+}
+
+void EngineTest::SetUp() {
+  ASSERT_NE(host::x_display(), nullptr);
+  ASSERT_NE(engine(), nullptr);
+  log = new host::LogCapture;
+  style = make_style(test_style_spec());
+  klass = style->klass;
+}
+
+void EngineTest::TearDown() {
+  for (GtkStyle *s : styles_) {
+    std::string role;
+    EXPECT_TRUE(host::style_gcs_unclipped(s, &role)) << role << " is left clipped";
+  }
+  EXPECT_EQ(host::live_engine_pixmaps(), 0) << "a pixmap made by the engine is still alive";
+  EXPECT_EQ(host::x_error_count(), 0) << host::last_x_error();
+  if (host::tracing()) host::trace_stop();
+  for (GdkWindow *d : drawables_) host::drawable_free(d);
+  for (GtkStyle *s : styles_) host::style_unref(s);
+  for (GtkRcStyle *rc : rc_styles_) host::rc_style_free(rc);
+  delete log;
+  log = nullptr;
+}
+
+GtkStyle *EngineTest::make_style(const host::StyleSpec &spec) {
+  GtkRcStyle *rc = host::rc_style_new("brindle-test");
+  const host::ParseResult parsed = host::engine_parse(engine(), rc, "}");
+  EXPECT_EQ(parsed.token, static_cast<guint>(G_TOKEN_NONE));
+  rc_styles_.push_back(rc);
+  GtkStyle *s = host::style_from_rc(rc, spec);
+  styles_.push_back(s);
+  return s;
+}
+
+GdkWindow *EngineTest::make_window(int width, int height, const char *name) {
+  GdkWindow *w = host::window_new(width, height, name);
+  drawables_.push_back(w);
+  return w;
+}
+
+GdkPixmap *EngineTest::make_pixmap(int width, int height, const char *name) {
+  GdkPixmap *p = host::pixmap_new(width, height, name);
+  drawables_.push_back(p);
+  return p;
+}
+
+std::string EngineTest::picture(GdkWindow *drawable, int width, int height, GtkStateType state) {
+  return brindle_test::picture(drawable, 0, 0, width, height, letters(style, state));
+}
+
+std::vector<std::string> EngineTest::criticals() const {
+  std::vector<std::string> out;
+  for (const auto &m : log->messages())
+    if (m.level == G_LOG_LEVEL_CRITICAL) out.push_back(m.text);
+  return out;
+}
+
+}  // namespace brindle_test

@@ -1,0 +1,62 @@
+// What the engine's tests share: a private X server for the whole run, the engine loaded
+// through the host's loader, a style bound to it, drawables, pictures of pixels read back
+// and the checks every test ends with.
+#ifndef BRINDLE_TESTS_ENGINE_TEST_H
+#define BRINDLE_TESTS_ENGINE_TEST_H
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "brindle/host.h"
+
+namespace brindle_test {
+
+// The engine as GTK finds it: lib_brindle.so in the build's engine folder.
+host::Engine *engine();
+
+// Colours for the tests' styles: every role of the normal state distinct from the others
+// and from black, white and the paper, so that a picture names each pixel's role.
+host::StyleSpec test_style_spec();
+
+// A picture of pixels, one letter per pixel, for the colours of `letters`; any other
+// colour is '?'. Rows are joined with newlines so that a failing comparison shows both.
+std::string picture(GdkWindow *drawable, int x, int y, int width, int height,
+                    const std::map<std::uint32_t, char> &letters);
+std::string lines(const std::vector<std::string> &rows);
+
+// The letters of a style's colours in one state: L light, D dark, B bg, K black, W white,
+// F fg, S the selected bg, N the normal light, '.' the paper.
+std::map<std::uint32_t, char> letters(const GtkStyle *style, GtkStateType state);
+
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A style made from a resource style bound to the engine.
+  GtkStyle *make_style(const host::StyleSpec &spec);
+  GdkWindow *make_window(int width, int height, const char *name = "win");
+  GdkPixmap *make_pixmap(int width, int height, const char *name = "pix");
+  std::string picture(GdkWindow *drawable, int width, int height,
+                      GtkStateType state = GTK_STATE_NORMAL);
+
+  // The critical messages logged so far.
+  std::vector<std::string> criticals() const;
+
+  GtkStyle *style = nullptr;       // the engine's style, of test_style_spec()
+  GtkStyleClass *klass = nullptr;  // style->klass
+  host::LogCapture *log = nullptr;
+
+ private:
+  std::vector<GtkStyle *> styles_;
+  std::vector<GtkRcStyle *> rc_styles_;
+  std::vector<GdkWindow *> drawables_;
+};
+
+}  // namespace brindle_test
+
+#endif
