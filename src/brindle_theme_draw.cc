@@ -355,7 +355,8 @@ void draw_ramp(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type*/,
 // A trough drawn into a pixmap has no window background to carry the checker: the same
 // dither, in phase with the drawable's origin, is painted into the trough's rectangle
 // instead. The light pixels of the checker lie on the diagonals x + y odd, which thin
-// 45-degree lines hit exactly; they are clipped to the rectangle within the area.
+// 45-degree lines hit exactly. Each line ends on the edges of the rectangle within the
+// area, so that no GC needs a clip rectangle: with no area, none may be set.
 void draw_trough_dither(GtkStyle *style, GdkWindow *window, GdkRectangle *area, gint x,
                         gint y, gint width, gint height) {
   gint drawable_width = 0;
@@ -375,13 +376,14 @@ void draw_trough_dither(GtkStyle *style, GdkWindow *window, GdkRectangle *area, 
 
   GdkGC *bg = style->bg_gc[GTK_STATE_NORMAL];
   GdkGC *light = style->light_gc[GTK_STATE_NORMAL];
-  GdkRectangle visible{to_16(left), to_16(top), to_u16(right - left), to_u16(bottom - top)};
-  ClipScope clip(&visible, {light});
   draw_rectangle(window, bg, true, left, top, right - left, bottom - top);
   Wide first = left + top;
   if (first % 2 == 0) ++first;
-  for (Wide k = first; k <= right - 1 + bottom - 1; k += 2)
-    draw_line(window, light, k - top, top, k - (bottom - 1), bottom - 1);
+  for (Wide k = first; k <= right - 1 + bottom - 1; k += 2) {
+    const Wide x_start = std::max<Wide>(left, k - (bottom - 1));
+    const Wide x_end = std::min<Wide>(right - 1, k - top);
+    draw_line(window, light, x_end, k - x_end, x_start, k - x_start);
+  }
 }
 
 // The checker tile becomes the window's own background and the whole window is cleared

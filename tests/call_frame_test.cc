@@ -1,0 +1,708 @@
+// The frame every drawing method shares, method by method, through the style's class: the
+// argument checks and their message, size defaulting, clip discipline and detail matching.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine_test.h"
+
+namespace brindle_test {
+namespace {
+
+GdkPoint square_points[] = {{1, 1}, {1, 6}, {6, 6}, {6, 1}, {1, 1}};
+char text[] = "Ab";
+
+// What a call passes; every other argument is fixed per method in the table below
+// (state NORMAL, shadow OUT, origin 0, 0, widget NULL).
+struct Args {
+  GtkStyleClass *klass;
+  GtkStyle *style;
+  GdkWindow *window;
+  GdkRectangle *area = nullptr;
+  gchar *detail = nullptr;
+  gint width = 20;
+  gint height = 10;
+  GdkPoint *points = square_points;
+  GtkStateType state = GTK_STATE_NORMAL;
+};
+
+// How a method treats a size of -1.
+enum class Sizes {
+  defaulted,  // replaced by the window's, right after the checks
+  handed_on,  // handed to GTK unchanged with the figure it asks for
+  none,       // neither
+};
+
+// One line of the trace a call must contain, for the sizes it ended up with (after
+// defaulting), or "" when no line shows them.
+using Witness = std::string (*)(gint width, gint height, bool width_defaulted,
+                                bool height_defaulted);
+
+struct Method {
+  const char *name;
+  void (*call)(const Args &);
+  bool checks;
+  Sizes sizes;
+  Witness witness;
+  // The method's own calls (see outline()), without and with an area.
+  std::vector<std::string> without_area;
+  std::vector<std::string> with_area;
+  // False where no order of the clip list is laid down: runs of clip calls are compared
+  // as sets.
+  bool clip_order_given = true;
+};
+
+std::string num(long long v) { return std::to_string(v); }
+
+// The area of the clip tests.
+constexpr GdkRectangle kArea{1, 2, 6, 5};
+const std::string kAreaText = "{1, 2, 6, 5}";
+
+std::string set(const std::string &role, const std::string &rect = kAreaText) {
+  return "gdk_gc_set_clip_rectangle(" + role + ", " + rect + ")";
+}
+std::string clear(const std::string &role) { return "gdk_gc_set_clip_rectangle(" + role + ", NULL)"; }
+const std::string draw = "draw";
+
+// The calls a method makes itself: requests handed back through GTK are left out
+// (indented), queries too, and each run of drawing primitives is one "draw".
+std::vector<std::string> outline(const std::vector<std::string> &trace, bool sort_clip_runs) {
+  std::vector<std::string> out;
+  for (const std::string &line : trace) {
+    if (line.empty() || line[0] == ' ') continue;
+    if (line.starts_with("gdk_window_get_") || line.starts_with("gtk_type_is_a") ||
+        line.starts_with("gtk_progress_bar_get_type"))
+      continue;
+    if (line.starts_with("gdk_draw_")) {
+      if (out.empty() || out.back() != draw) out.push_back(draw);
+      continue;
+    }
+    out.push_back(line);
+  }
+  if (sort_clip_runs) {
+    auto is_clip = [](const std::string &l) { return l.starts_with("gdk_gc_set_clip_rectangle"); };
+    for (auto it = out.begin(); it != out.end();) {
+      if (!is_clip(*it)) {
+        ++it;
+        continue;
+      }
+      auto end = std::find_if_not(it, out.end(), is_clip);
+      std::sort(it, end);
+      it = end;
+    }
+  }
+  return out;
+}
+
+// The requests a method hands to GTK, as the trace shows them for the calls below.
+std::string paint(const char *fn, const std::string &area, int shadow, int x, int y, long long w,
+                  long long h) {
+  return std::string(fn) + "(win, 0, " + num(shadow) + ", " + area + ", NULL, NULL, " + num(x) +
+         ", " + num(y) + ", " + num(w) + ", " + num(h) + ")";
+}
+
+const std::vector<Method> &methods() {
+  static const std::vector<Method> table = {
+      {.name = "draw_hline",
+       .call = [](const Args &a) {
+         a.klass->draw_hline(a.style, a.window, a.state, a.area, nullptr, a.detail, 0, 9, 2);
+       },
+       .checks = true,
+       .sizes = Sizes::none,
+       .witness = nullptr,
+       .without_area = {draw},
+       .with_area = {set("light_gc[0]"), set("dark_gc[0]"), draw, clear("light_gc[0]"),
+                     clear("dark_gc[0]")}},
+      {.name = "draw_vline",
+       .call = [](const Args &a) {
+         a.klass->draw_vline(a.style, a.window, a.state, a.area, nullptr, a.detail, 0, 7, 2);
+       },
+       .checks = true,
+       .sizes = Sizes::none,
+       .witness = nullptr,
+       .without_area = {draw},
+       .with_area = {set("light_gc[0]"), set("dark_gc[0]"), draw, clear("light_gc[0]"),
+                     clear("dark_gc[0]")}},
+      // The one method that clears its GCs first, area or not.
+      {.name = "draw_shadow",
+       .call = [](const Args &a) {
+         a.klass->draw_shadow(a.style, a.window, a.state, GTK_SHADOW_OUT, a.area, nullptr,
+                              a.detail, 0, 0, a.width, a.height);
+       },
+       .checks = true,
+       .sizes = Sizes::defaulted,
+       .witness = [](gint w, gint h, bool, bool) {
+         // The first line, the inner bottom.
+         return "gdk_draw_line(win, dark_gc[0], 1, " + num(h - 2) + ", " + num(w - 2) + ", " +
+                num(h - 2) + ")";
+       },
+       .without_area = {clear("dark_gc[0]"), clear("light_gc[0]"), clear("black_gc"),
+                        clear("bg_gc[0]"), draw},
+       .with_area = {clear("dark_gc[0]"), clear("light_gc[0]"), clear("black_gc"),
+                     clear("bg_gc[0]"), set("dark_gc[0]"), set("light_gc[0]"), set("black_gc"),
+                     set("bg_gc[0]"), draw, clear("dark_gc[0]"), clear("light_gc[0]"),
+                     clear("black_gc"), clear("bg_gc[0]")}},
+      {.name = "draw_polygon",
+       .call = [](const Args &a) {
+         a.klass->draw_polygon(a.style, a.window, a.state, GTK_SHADOW_OUT, a.area, nullptr,
+                               a.detail, a.points, 5, TRUE);
+       },
+       .checks = true,
+       .sizes = Sizes::none,
+       .witness = nullptr,
+       .without_area = {draw},
+       .with_area = {set("dark_gc[0]"), set("black_gc"), set("bg_gc[0]"), set("light_gc[0]"),
+                     draw, clear("dark_gc[0]"), clear("black_gc"), clear("bg_gc[0]"),
+                     clear("light_gc[0]")},
+       .clip_order_given = false},
+      // The box is a direct call: its own calls show here, its shadow is GTK's request.
+      {.name = "draw_arrow",
+       .call = [](const Args &a) {
+         a.klass->draw_arrow(a.style, a.window, a.state, GTK_SHADOW_OUT, a.area, nullptr,
+                             a.detail, GTK_ARROW_UP, TRUE, 0, 0, a.width, a.height);
+       },
+       .checks = true,
+       .sizes = Sizes::defaulted,
+       .witness = [](gint w, gint h, bool, bool) {
+         return paint("gtk_paint_shadow", "NULL", 2, 0, 0, w, h);
+       },
+       .without_area = {draw, paint("gtk_paint_shadow", "NULL", 2, 0, 0, 20, 10), draw},
+       .with_area = {set("bg_gc[0]"), draw, clear("bg_gc[0]"),
+                     paint("gtk_paint_shadow", kAreaText, 2, 0, 0, 20, 10), set("black_gc"),
+                     draw, clear("black_gc")}},
+      {.name = "draw_diamond",
+       .call = [](const Args &a) {
+         a.klass->draw_diamond(a.style, a.window, a.state, GTK_SHADOW_OUT, a.area, nullptr,
+                               a.detail, 0, 0, a.width, a.height);
+       },
+       .checks = true,
+       .sizes = Sizes::defaulted,
+       .witness = [](gint w, gint h, bool, bool) {
+         // The outermost lower right edge, in black under GTK_SHADOW_OUT.
+         return "gdk_draw_line(win, black_gc, " + num(w / 2) + ", " + num(h) + ", " + num(w) +
+                ", " + num(h / 2) + ")";
+       },
+       .without_area = {draw},
+       .with_area = {set("light_gc[0]"), set("bg_gc[0]"), set("dark_gc[0]"), set("black_gc"),
+                     draw, clear("light_gc[0]"), clear("bg_gc[0]"), clear("dark_gc[0]"),
+                     clear("black_gc")}},
+      {.name = "draw_oval",
+       .call = [](const Args &a) {
+         a.klass->draw_oval(a.style, a.window, a.state, GTK_SHADOW_OUT, a.area, nullptr,
+                            a.detail, 0, 0, a.width, a.height);
+       },
+       .checks = true,
+       .sizes = Sizes::none,
+       .witness = nullptr,
+       .without_area = {},
+       .with_area = {}},
+      {.name = "draw_string",
+       .call = [](const Args &a) {
+         a.klass->draw_string(a.style, a.window, a.state, a.area, nullptr, a.detail, 2, 10,
+                              text);
+       },
+       .checks = true,
+       .sizes = Sizes::none,
+       .witness = nullptr,
+       .without_area = {draw},
+       .with_area = {set("white_gc"), set("fg_gc[0]"), draw, clear("white_gc"),
+                     clear("fg_gc[0]")}},
+      {.name = "draw_box",
+       .call = [](const Args &a) {
+         a.klass->draw_box(a.style, a.window, a.state, GTK_SHADOW_OUT, a.area, nullptr,
+                           a.detail, 0, 0, a.width, a.height);
+       },
+       .checks = true,
+       .sizes = Sizes::defaulted,
+       .witness = [](gint w, gint h, bool, bool) {
+         return paint("gtk_paint_shadow", "NULL", 2, 0, 0, w, h);
+       },
+       .without_area = {draw, paint("gtk_paint_shadow", "NULL", 2, 0, 0, 20, 10)},
+       .with_area = {set("bg_gc[0]"), draw, clear("bg_gc[0]"),
+                     paint("gtk_paint_shadow", kAreaText, 2, 0, 0, 20, 10)}},
+      {.name = "draw_flat_box",
+       .call = [](const Args &a) {
+         a.klass->draw_flat_box(a.style, a.window, a.state, GTK_SHADOW_OUT, a.area, nullptr,
+                                a.detail, 0, 0, a.width, a.height);
+       },
+       .checks = true,
+       .sizes = Sizes::defaulted,
+       .witness = [](gint w, gint h, bool, bool) -> std::string {
+         // A rectangle of negative size is not drawn at all.
+         if (w < 0 || h < 0) return "";
+         return "gdk_draw_rectangle(win, bg_gc[0], TRUE, 0, 0, " + num(w) + ", " + num(h) + ")";
+       },
+       .without_area = {draw},
+       .with_area = {set("bg_gc[0]"), draw, clear("bg_gc[0]")}},
+      // No checks; the clip is cleared before the frame is asked for.
+      {.name = "draw_check",
+       .call = [](const Args &a) {
+         a.klass->draw_check(a.style, a.window, a.state, GTK_SHADOW_OUT, a.area, nullptr,
+                             a.detail, 2, 2, a.width, a.height);
+       },
+       .checks = false,
+       .sizes = Sizes::none,
+       .witness = nullptr,
+       .without_area = {draw, paint("gtk_paint_shadow", "NULL", 1, 0, 0, 24, 14)},
+       .with_area = {set("black_gc"), set("light_gc[0]"), draw, clear("black_gc"),
+                     clear("light_gc[0]"), paint("gtk_paint_shadow", kAreaText, 1, 0, 0, 24, 14)}},
+      {.name = "draw_option",
+       .call = [](const Args &a) {
+         a.klass->draw_option(a.style, a.window, a.state, GTK_SHADOW_IN, a.area, nullptr,
+                              a.detail, 1, 1, a.width, a.height);
+       },
+       .checks = false,
+       .sizes = Sizes::none,
+       .witness = nullptr,
+       .without_area = {draw},
+       .with_area = {set("light_gc[0]"), set("bg_gc[0]"), set("dark_gc[0]"), set("black_gc"),
+                     draw, clear("light_gc[0]"), clear("bg_gc[0]"), clear("dark_gc[0]"),
+                     clear("black_gc")}},
+      {.name = "draw_cross",
+       .call = [](const Args &a) {
+         a.klass->draw_cross(a.style, a.window, a.state, GTK_SHADOW_OUT, a.area, nullptr,
+                             a.detail, 0, 0, a.width, a.height);
+       },
+       .checks = true,
+       .sizes = Sizes::none,
+       .witness = nullptr,
+       .without_area = {},
+       .with_area = {}},
+      {.name = "draw_ramp",
+       .call = [](const Args &a) {
+         a.klass->draw_ramp(a.style, a.window, a.state, GTK_SHADOW_OUT, a.area, nullptr,
+                            a.detail, GTK_ARROW_UP, 0, 0, a.width, a.height);
+       },
+       .checks = true,
+       .sizes = Sizes::none,
+       .witness = nullptr,
+       .without_area = {},
+       .with_area = {}},
+      {.name = "draw_tab",
+       .call = [](const Args &a) {
+         a.klass->draw_tab(a.style, a.window, a.state, GTK_SHADOW_OUT, a.area, nullptr,
+                           a.detail, 0, 0, a.width, a.height);
+       },
+       .checks = true,
+       .sizes = Sizes::handed_on,
+       .witness = nullptr,
+       .without_area = {paint("gtk_paint_box", "NULL", 2, 0, 0, 20, 10)},
+       .with_area = {paint("gtk_paint_box", kAreaText, 2, 0, 0, 20, 10)}},
+      {.name = "draw_shadow_gap",
+       .call = [](const Args &a) {
+         a.klass->draw_shadow_gap(a.style, a.window, a.state, GTK_SHADOW_OUT, a.area, nullptr,
+                                  a.detail, 0, 0, a.width, a.height, GTK_POS_TOP, 2, 4);
+       },
+       .checks = true,
+       .sizes = Sizes::handed_on,
+       .witness = nullptr,
+       .without_area = {paint("gtk_paint_shadow", "NULL", 2, 0, 0, 20, 10),
+                        "gtk_style_apply_default_background(win, TRUE, 0, NULL, 2, 0, 4, 2)"},
+       .with_area = {paint("gtk_paint_shadow", kAreaText, 2, 0, 0, 20, 10),
+                     "gtk_style_apply_default_background(win, TRUE, 0, " + kAreaText +
+                         ", 2, 0, 4, 2)"}},
+      {.name = "draw_box_gap",
+       .call = [](const Args &a) {
+         a.klass->draw_box_gap(a.style, a.window, a.state, GTK_SHADOW_OUT, a.area, nullptr,
+                               a.detail, 0, 0, a.width, a.height, GTK_POS_TOP, 2, 4);
+       },
+       .checks = true,
+       .sizes = Sizes::handed_on,
+       .witness = nullptr,
+       .without_area = {paint("gtk_paint_box", "NULL", 2, 0, 0, 20, 10),
+                        "gtk_style_apply_default_background(win, TRUE, 0, NULL, 2, 0, 4, 2)"},
+       .with_area = {paint("gtk_paint_box", kAreaText, 2, 0, 0, 20, 10),
+                     "gtk_style_apply_default_background(win, TRUE, 0, " + kAreaText +
+                         ", 2, 0, 4, 2)"}},
+      {.name = "draw_extension",
+       .call = [](const Args &a) {
+         a.klass->draw_extension(a.style, a.window, a.state, GTK_SHADOW_OUT, a.area, nullptr,
+                                 a.detail, 0, 0, a.width, a.height, GTK_POS_TOP);
+       },
+       .checks = true,
+       .sizes = Sizes::handed_on,
+       .witness = nullptr,
+       .without_area = {paint("gtk_paint_box", "NULL", 2, 0, 0, 20, 10),
+                        "gtk_style_apply_default_background(win, TRUE, 0, NULL, 2, 0, 16, 2)"},
+       .with_area = {paint("gtk_paint_box", kAreaText, 2, 0, 0, 20, 10),
+                     "gtk_style_apply_default_background(win, TRUE, 0, " + kAreaText +
+                         ", 2, 0, 16, 2)"}},
+      {.name = "draw_focus",
+       .call = [](const Args &a) {
+         a.klass->draw_focus(a.style, a.window, a.area, nullptr, a.detail, 0, 0, a.width,
+                             a.height);
+       },
+       .checks = true,
+       .sizes = Sizes::defaulted,
+       .witness = [](gint w, gint h, bool dw, bool dh) -> std::string {
+         // A size taken from the window is one less.
+         const long long fw = w - (dw ? 1 : 0);
+         const long long fh = h - (dh ? 1 : 0);
+         if (fw < 0 || fh < 0) return "";
+         return "gdk_draw_rectangle(win, black_gc, FALSE, 0, 0, " + num(fw) + ", " + num(fh) + ")";
+       },
+       .without_area = {draw},
+       .with_area = {set("black_gc"), draw, clear("black_gc")}},
+      // The box through GTK without area; the line by a direct call, clipped.
+      {.name = "draw_slider",
+       .call = [](const Args &a) {
+         a.klass->draw_slider(a.style, a.window, a.state, GTK_SHADOW_OUT, a.area, nullptr,
+                              a.detail, 0, 0, a.width, a.height, GTK_ORIENTATION_HORIZONTAL);
+       },
+       .checks = true,
+       .sizes = Sizes::defaulted,
+       .witness = [](gint w, gint h, bool, bool) {
+         return "gtk_draw_box(win, 0, 2, 0, 0, " + num(w) + ", " + num(h) + ")";
+       },
+       .without_area = {"gtk_draw_box(win, 0, 2, 0, 0, 20, 10)", draw},
+       .with_area = {"gtk_draw_box(win, 0, 2, 0, 0, 20, 10)", set("light_gc[0]"),
+                     set("dark_gc[0]"), draw, clear("light_gc[0]"), clear("dark_gc[0]")}},
+      // Its ridges are clipped to the inner rectangle, area or not.
+      {.name = "draw_handle",
+       .call = [](const Args &a) {
+         a.klass->draw_handle(a.style, a.window, a.state, GTK_SHADOW_OUT, a.area, nullptr,
+                              a.detail, 0, 0, a.width, a.height, GTK_ORIENTATION_HORIZONTAL);
+       },
+       .checks = true,
+       .sizes = Sizes::defaulted,
+       .witness = [](gint w, gint h, bool, bool) {
+         return paint("gtk_paint_box", "NULL", 2, 0, 0, w, h);
+       },
+       .without_area = {paint("gtk_paint_box", "NULL", 2, 0, 0, 20, 10),
+                        set("light_gc[0]", "{2, 2, 16, 6}"), set("dark_gc[0]", "{2, 2, 16, 6}"),
+                        draw, clear("light_gc[0]"), clear("dark_gc[0]")},
+       .with_area = {paint("gtk_paint_box", kAreaText, 2, 0, 0, 20, 10),
+                     set("light_gc[0]", "{2, 2, 16, 6}"), set("dark_gc[0]", "{2, 2, 16, 6}"),
+                     draw, clear("light_gc[0]"), clear("dark_gc[0]")}},
+  };
+  return table;
+}
+
+void PrintTo(const Method &m, std::ostream *os) { *os << m.name; }
+
+std::vector<Method> checked_methods() {
+  std::vector<Method> out;
+  for (const Method &m : methods())
+    if (m.checks) out.push_back(m);
+  return out;
+}
+
+std::string method_name(const ::testing::TestParamInfo<Method> &info) { return info.param.name; }
+
+const std::string kPaperRows = lines(std::vector<std::string>(14, std::string(24, '.')));
+
+class MethodTest : public EngineTest, public ::testing::WithParamInterface<Method> {
+ protected:
+  Args args(GdkWindow *window) { return Args{.klass = klass, .style = style, .window = window}; }
+
+  std::vector<std::string> traced(const Args &a) {
+    host::trace_start();
+    GetParam().call(a);
+    return host::trace_stop();
+  }
+};
+
+// ---------------------------------------------------------------------------------------
+// Argument checks
+
+// The line of a check message for the method and condition, or -1 when the text is not
+// exactly that message.
+int check_line(const std::string &message, const std::string &method, const std::string &condition) {
+  const std::regex format("file brindle_theme_draw\\.cc: line ([0-9]+) \\(" + method +
+                          "\\): assertion `" + condition + "' failed\\.");
+  std::smatch match;
+  if (!std::regex_match(message, match, format)) return -1;
+  return std::stoi(match[1].str());
+}
+
+using ArgumentCheck = MethodTest;
+
+TEST_P(ArgumentCheck, TheFirstFailingCheckIsReportedAndNothingIsTouched) {
+  const Method &m = GetParam();
+  const bool polygon = std::string(m.name) == "draw_polygon";
+  GdkWindow *win = make_window(24, 14);
+  GdkRectangle area = kArea;
+
+  struct Case {
+    bool style;
+    bool window;
+    bool points;
+    const char *condition;
+  };
+  std::vector<Case> cases = {
+      {false, false, true, "style != NULL"},
+      {false, true, true, "style != NULL"},
+      {true, false, true, "window != NULL"},
+  };
+  if (polygon) {
+    cases.push_back({true, true, false, "points != NULL"});
+    cases.push_back({true, false, false, "window != NULL"});
+    cases.push_back({false, false, false, "style != NULL"});
+  }
+
+  std::map<std::string, int> line_of;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.style ? "style" : "NULL") + ", " + (c.window ? "win" : "NULL") +
+                 ", points " + (c.points ? "given" : "NULL"));
+    log->clear();
+    Args a = args(c.window ? win : nullptr);
+    a.style = c.style ? style : nullptr;
+    a.points = c.points ? square_points : nullptr;
+    a.area = &area;
+    a.width = -1;  // no size is fetched either
+    const std::vector<std::string> trace = traced(a);
+    EXPECT_EQ(trace, std::vector<std::string>{});
+
+    ASSERT_EQ(log->messages().size(), 1u);
+    const host::LogCapture::Message &message = log->messages()[0];
+    EXPECT_EQ(message.domain, "");
+    EXPECT_EQ(message.level, G_LOG_LEVEL_CRITICAL);
+    const int line = check_line(message.text, m.name, c.condition);
+    EXPECT_GT(line, 0) << message.text;
+    const auto [it, fresh] = line_of.emplace(c.condition, line);
+    if (!fresh) {
+      EXPECT_EQ(line, it->second) << "one check, one line";
+    }
+  }
+  // The line is the failing check's own: the checks are made in source order.
+  EXPECT_LT(line_of["style != NULL"], line_of["window != NULL"]);
+  if (polygon) {
+    EXPECT_LT(line_of["window != NULL"], line_of["points != NULL"]);
+  }
+  EXPECT_EQ(picture(win, 24, 14), kPaperRows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, ArgumentCheck, ::testing::ValuesIn(checked_methods()),
+                         method_name);
+
+// ---------------------------------------------------------------------------------------
+// A valid call, the clip discipline
+
+using CallFrame = MethodTest;
+
+// draw_check and draw_option make no checks; with valid arguments they draw as any other
+// method does, and nothing is logged by anyone.
+TEST_P(CallFrame, AValidCallLogsNothing) {
+  const Method &m = GetParam();
+  GdkWindow *win = make_window(24, 14);
+  const std::vector<std::string> trace = traced(args(win));
+  EXPECT_TRUE(log->messages().empty()) << log->messages()[0].text;
+  EXPECT_EQ(trace.empty(), m.without_area.empty());
+}
+
+// With no area no GC is clipped, except by the two methods whose figure needs it; the
+// requests handed back through GTK keep to the same rule.
+TEST_P(CallFrame, WithoutAreaOnlyTheShadowAndTheHandleTouchAClip) {
+  const Method &m = GetParam();
+  GdkWindow *win = make_window(24, 14);
+  const std::vector<std::string> trace = traced(args(win));
+  EXPECT_EQ(outline(trace, !m.clip_order_given), outline(m.without_area, !m.clip_order_given));
+  for (const std::string &line : trace) {
+    if (line.find("gdk_gc_set_clip_rectangle(") == std::string::npos) continue;
+    if (line.ends_with(", NULL)")) {
+      EXPECT_TRUE(line.find("_gc") != std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(std::string(m.name), "draw_handle") << line;
+    EXPECT_NE(line.find("{2, 2, 16, 6}"), std::string::npos) << line;
+  }
+}
+
+TEST_P(CallFrame, WithAreaEveryGCClippedIsClearedAgainInListOrder) {
+  const Method &m = GetParam();
+  GdkWindow *win = make_window(24, 14);
+  GdkRectangle area = kArea;
+  Args a = args(win);
+  a.area = &area;
+  const std::vector<std::string> trace = traced(a);
+  EXPECT_EQ(outline(trace, !m.clip_order_given), outline(m.with_area, !m.clip_order_given));
+  std::string role;
+  EXPECT_TRUE(host::style_gcs_unclipped(style, &role)) << role << " is left clipped";
+  EXPECT_TRUE(log->messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, CallFrame, ::testing::ValuesIn(methods()), method_name);
+
+// ---------------------------------------------------------------------------------------
+// Size defaulting
+
+using SizeDefaulting = MethodTest;
+
+struct SizeCase {
+  gint width;
+  gint height;
+  const char *query;  // the one query expected, or nullptr
+};
+
+constexpr gint kWinW = 24;
+constexpr gint kWinH = 14;
+
+TEST_P(SizeDefaulting, OnlyMinusOneIsReplacedByOneQuery) {
+  const Method &m = GetParam();
+  const SizeCase cases[] = {
+      {-1, -1, "gdk_window_get_size(win, &width, &height)"},
+      {-1, 10, "gdk_window_get_size(win, &width, NULL)"},
+      {10, -1, "gdk_window_get_size(win, NULL, &height)"},
+      {20, 10, nullptr},
+      {-2, 10, nullptr},
+      {10, -2, nullptr},
+      {-2, -2, nullptr},
+      {0, 0, nullptr},
+  };
+  for (const SizeCase &c : cases) {
+    SCOPED_TRACE(num(c.width) + " x " + num(c.height));
+    GdkWindow *win = make_window(kWinW, kWinH);
+    Args a = args(win);
+    a.width = c.width;
+    a.height = c.height;
+    const std::vector<std::string> trace = traced(a);
+
+    std::vector<std::string> top_queries;
+    for (const std::string &line : trace)
+      if (line.starts_with("gdk_window_get_size")) top_queries.push_back(line);
+
+    switch (m.sizes) {
+      case Sizes::defaulted: {
+        // One query, before anything else; everything after uses what it answered.
+        if (c.query != nullptr) {
+          ASSERT_FALSE(trace.empty());
+          EXPECT_EQ(trace[0], c.query);
+          EXPECT_EQ(top_queries, std::vector<std::string>{c.query});
+        } else {
+          EXPECT_EQ(top_queries, std::vector<std::string>{});
+        }
+        for (const std::string &line : trace)
+          EXPECT_FALSE(line.starts_with("  gdk_window_get_size")) << "queried again: " << line;
+        const bool dw = c.width == -1;
+        const bool dh = c.height == -1;
+        const std::string witness =
+            m.witness(dw ? kWinW : c.width, dh ? kWinH : c.height, dw, dh);
+        if (!witness.empty()) {
+          EXPECT_NE(std::find(trace.begin(), trace.end(), witness), trace.end())
+              << "missing: " << witness << "\n" << testing::PrintToString(trace);
+        }
+        break;
+      }
+      case Sizes::handed_on:
+        // The figure is asked for with the sizes as received; its own method defaults.
+        ASSERT_FALSE(trace.empty());
+        EXPECT_TRUE(trace[0].starts_with("gtk_paint_")) << trace[0];
+        EXPECT_TRUE(trace[0].ends_with(", " + num(c.width) + ", " + num(c.height) + ")"))
+            << trace[0];
+        if (c.query != nullptr) {
+          ASSERT_GE(trace.size(), 2u);
+          EXPECT_EQ(trace[1], std::string("  ") + c.query);
+        }
+        break;
+      case Sizes::none:
+        for (const std::string &line : trace)
+          EXPECT_EQ(line.find("gdk_window_get_size"), std::string::npos) << line;
+        break;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, SizeDefaulting, ::testing::ValuesIn(methods()), method_name);
+
+// ---------------------------------------------------------------------------------------
+// Detail matching and the clips of draw_box's branches
+
+class DetailMatching : public EngineTest {
+ protected:
+  enum Which { box, flat_box, arrow };
+
+  // Each call into a fresh window: a trough changes the window's background.
+  std::string drawn(Which which, const char *detail, GtkStateType state) {
+    GdkWindow *win = make_window(16, 12);
+    std::string copy = detail != nullptr ? detail : "";
+    gchar *d = detail != nullptr ? copy.data() : nullptr;
+    switch (which) {
+      case box:
+        klass->draw_box(style, win, state, GTK_SHADOW_OUT, nullptr, nullptr, d, 1, 1, 14, 10);
+        break;
+      case flat_box:
+        klass->draw_flat_box(style, win, state, GTK_SHADOW_OUT, nullptr, nullptr, d, 1, 1, 14,
+                             10);
+        break;
+      case arrow:
+        klass->draw_arrow(style, win, state, GTK_SHADOW_OUT, nullptr, nullptr, d, GTK_ARROW_DOWN,
+                          TRUE, 1, 1, 14, 10);
+        break;
+    }
+    return picture(win, 16, 12, state);
+  }
+};
+
+// Only the whole word, in its own case, selects a branch; anything else draws what a NULL
+// detail draws.
+TEST_F(DetailMatching, OnlyTheExactWordSelectsABranch) {
+  struct Case {
+    Which which;
+    const char *exact;
+    std::vector<const char *> near_misses;
+  };
+  const Case cases[] = {
+      {box, "trough", {"trough2", "Trough", "troug", " trough", ""}},
+      {box, "menuitem", {"menuitem ", "MENUITEM", "menu"}},
+      {box, "menubar", {"menubar2", "Menubar"}},
+      {box, "bar", {"bar ", "BAR", "ba"}},
+      {flat_box, "viewportbin", {"viewportbin ", "Viewportbin"}},
+      {flat_box, "tooltip", {"tooltips", "TOOLTIP"}},
+      {arrow, "menuitem", {"menuitem ", "MENUITEM"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.exact);
+    const std::string plain = drawn(c.which, nullptr, GTK_STATE_ACTIVE);
+    EXPECT_NE(drawn(c.which, c.exact, GTK_STATE_ACTIVE), plain) << "the branch shows";
+    for (const char *miss : c.near_misses)
+      EXPECT_EQ(drawn(c.which, miss, GTK_STATE_ACTIVE), plain) << '"' << miss << '"';
+  }
+  EXPECT_TRUE(log->messages().empty());
+}
+
+// Every branch of draw_box keeps to the frame's rule: no area, no clip (the frame it asks
+// for clears its own GCs only); an area, every clip cleared again.
+TEST_F(DetailMatching, EveryBranchOfTheBoxKeepsTheClipRule) {
+  GtkWidget *bar = host::widget_new(host::type_from_name("GtkProgressBar"));
+  struct Case {
+    const char *detail;
+    bool pixmap;
+    GtkWidget *widget;
+  };
+  const Case cases[] = {
+      {"trough", false, nullptr}, {"trough", true, nullptr}, {"trough", false, bar},
+      {"menuitem", false, nullptr}, {"menubar", true, nullptr}, {"bar", false, nullptr},
+      {"button", true, nullptr},
+  };
+  for (const Case &c : cases) {
+    for (const bool with_area : {false, true}) {
+      SCOPED_TRACE(std::string(c.detail) + (c.pixmap ? " in a pixmap" : " in a window") +
+                   (c.widget ? ", progress bar" : "") + (with_area ? ", area" : ", no area"));
+      GdkWindow *target = c.pixmap ? make_pixmap(16, 12) : make_window(16, 12);
+      GdkRectangle area{3, 2, 8, 6};
+      std::string detail = c.detail;
+      host::trace_start();
+      klass->draw_box(style, target, GTK_STATE_PRELIGHT, GTK_SHADOW_IN, with_area ? &area : nullptr,
+                      c.widget, detail.data(), 1, 1, 14, 10);
+      const std::vector<std::string> trace = host::trace_stop();
+      for (const std::string &line : trace) {
+        if (line.find("gdk_gc_set_clip_rectangle(") == std::string::npos) continue;
+        if (!with_area) {
+          EXPECT_TRUE(line.ends_with(", NULL)")) << line;
+        }
+      }
+      std::string role;
+      EXPECT_TRUE(host::style_gcs_unclipped(style, &role)) << role << " is left clipped";
+    }
+  }
+  host::widget_free(bar);
+  EXPECT_TRUE(log->messages().empty());
+}
+
+}  // namespace
+}  // namespace brindle_test
