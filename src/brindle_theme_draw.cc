@@ -241,7 +241,11 @@ void draw_polygon(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
     } else {
       offset_gc = down_offset;
       edge_gc = down_edge;
-      const bool leftward = theta < minus_3pi_4 || theta > pi_3_4;
+      // The left-going diagonals count as leftward, as a wider atan2 would have them: the
+      // offset line then lies left of the direction of travel, as on every other edge,
+      // whatever the rounding of atan2's result.
+      const bool diagonal = dx < 0 && (dy == dx || dy == -dx);
+      const bool leftward = theta < minus_3pi_4 || theta > pi_3_4 || diagonal;
       ox = leftward ? 0 : 1;
       oy = leftward ? 1 : 0;
     }
