@@ -427,7 +427,7 @@ TEST_F(Boxes, ABarTooSmallForItsInsetChangesNothing) {
     gint height;
   };
   for (const Size size : {Size{1, 6}, Size{0, 6}, Size{6, 1}, Size{6, 0}, Size{1, 1},
-                          Size{0, 0}, Size{2, 6}, Size{1, 0}}) {
+                          Size{0, 0}, Size{2, 6}, Size{1, 0}, Size{-3, 6}}) {
     SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
     GdkWindow *win = make_window(12, 10);
     for (const std::string &line : box_trace(style, win, GTK_STATE_NORMAL, GTK_SHADOW_OUT,
@@ -436,6 +436,27 @@ TEST_F(Boxes, ABarTooSmallForItsInsetChangesNothing) {
       EXPECT_EQ(line.find('-'), std::string::npos) << line;
     EXPECT_EQ(picture(win, 12, 10), lines(std::vector<std::string>(10, "............")));
   }
+}
+
+// The same holds for every fill of a box: a negative size fills nothing, and only the
+// frame, where there is one, is still asked for.
+TEST_F(Boxes, ANegativeSizeFillsNothing) {
+  GtkWidget *bar = host::widget_new(host::type_from_name("GtkProgressBar"));
+  GdkWindow *win = make_window(12, 10);
+  EXPECT_EQ(box_trace(style, win, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr, nullptr,
+                      2, 1, -2, 6),
+            (std::vector<std::string>{
+                "gtk_paint_shadow(win, 0, 2, NULL, NULL, NULL, 2, 1, -2, 6)"}));
+  EXPECT_EQ(without_type_queries(box_trace(style, win, GTK_STATE_NORMAL, GTK_SHADOW_OUT,
+                                           nullptr, bar, "trough", 2, 1, 6, -2)),
+            (std::vector<std::string>{
+                "gtk_paint_shadow(win, 0, 2, NULL, GtkProgressBar, \"trough\", 2, 1, 6, -2)"}));
+  GdkWindow *menu = make_window(12, 10, "menu");
+  EXPECT_EQ(box_trace(style, menu, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
+                      "menuitem", 2, 1, -2, -2),
+            std::vector<std::string>{});
+  EXPECT_EQ(picture(menu, 12, 10), lines(std::vector<std::string>(10, "............")));
+  host::widget_free(bar);
 }
 
 }  // namespace

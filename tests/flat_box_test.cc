@@ -204,13 +204,13 @@ TEST_F(FlatBoxes, ATinyTooltipStaysInsideItsBox) {
     gint height;
   };
   for (const Size size : {Size{0, 5}, Size{1, 5}, Size{6, 0}, Size{6, 1}, Size{1, 1},
-                          Size{0, 0}}) {
+                          Size{0, 0}, Size{-2, 5}, Size{6, -3}}) {
     SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
     GdkWindow *win = make_window(12, 9);
     host::trace_start();
     gtk_paint_flat_box(style, win, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
                        detail_of("tooltip"), 3, 2, size.width, size.height);
-    for (const std::string &line : host::trace_stop())
+    for (const std::string &line : at_depth(host::trace_stop(), 1))
       EXPECT_EQ(line.find('-'), std::string::npos) << line;
     const std::vector<std::uint32_t> pixels = host::read_pixels(win, 0, 0, 12, 9);
     ASSERT_EQ(pixels.size(), 12u * 9u);

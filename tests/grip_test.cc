@@ -312,6 +312,29 @@ TEST_F(Focus, ClippedToTheArea) {
                                 }));
 }
 
+// A negative size given by the caller outlines nothing: GDK would take -1 for the whole
+// window and any other negative size for one of about 65536 pixels.
+TEST_F(Focus, ANegativeSizeOutlinesNothing) {
+  GdkWindow *win = make_window(9, 6);
+  host::trace_start();
+  gtk_paint_focus(style, win, nullptr, nullptr, nullptr, 1, 1, -2, 3);
+  gtk_paint_focus(style, win, nullptr, nullptr, nullptr, 1, 1, 6, -3);
+  EXPECT_EQ(host::trace_stop(), (std::vector<std::string>{
+                                    "gtk_paint_focus(win, NULL, NULL, NULL, 1, 1, -2, 3)",
+                                    "gtk_paint_focus(win, NULL, NULL, NULL, 1, 1, 6, -3)",
+                                }));
+  // A size of 0 is a line: still (width + 1) x (height + 1) pixels.
+  gtk_paint_focus(style, win, nullptr, nullptr, nullptr, 1, 1, 0, 3);
+  EXPECT_EQ(picture(win, 9, 6), lines({
+                                    ".........",
+                                    ".K.......",
+                                    ".K.......",
+                                    ".K.......",
+                                    ".K.......",
+                                    ".........",
+                                }));
+}
+
 // ---- Option-menu tab -------------------------------------------------------------------
 
 class Tabs : public EngineTest {};
