@@ -598,6 +598,12 @@ TEST_P(SizeDefaulting, OnlyMinusOneIsReplacedByOneQuery) {
           ASSERT_GE(trace.size(), 2u);
           EXPECT_EQ(trace[1], std::string("  ") + c.query);
         }
+        // The tab asks for nothing more. The gapped frames lay their strip on the frame
+        // the figure's method resolved, so they may ask for the size once, afterwards.
+        if (std::string(m.name) == "draw_tab")
+          EXPECT_EQ(top_queries, std::vector<std::string>{});
+        else
+          EXPECT_LE(top_queries.size(), c.query != nullptr ? 1u : 0u);
         break;
       case Sizes::none:
         for (const std::string &line : trace)
