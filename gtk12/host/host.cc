@@ -408,6 +408,22 @@ GdkWindow *window_new(int width, int height, const char *name) {
   return &detail::new_drawable(xid, false, width, height, state().depth, name)->pub;
 }
 
+GdkWindow *window_new_child(GdkWindow *parent, int x, int y, int width, int height,
+                            const char *name) {
+  ::Display *dpy = state().display;
+  XSetWindowAttributes attributes;
+  attributes.background_pixel = kPaper;
+  attributes.backing_store = Always;
+  const ::Window xid = XCreateWindow(
+      dpy, drawable(parent)->xid, x, y, static_cast<unsigned>(width),
+      static_cast<unsigned>(height), 0, CopyFromParent, InputOutput, CopyFromParent,
+      CWBackPixel | CWBackingStore, &attributes);
+  XMapWindow(dpy, xid);
+  XClearWindow(dpy, xid);
+  XSync(dpy, False);
+  return &detail::new_drawable(xid, false, width, height, state().depth, name)->pub;
+}
+
 GdkPixmap *pixmap_new(int width, int height, const char *name) {
   const ::Pixmap xid = XCreatePixmap(state().display, state().root, static_cast<unsigned>(width),
                                      static_cast<unsigned>(height),

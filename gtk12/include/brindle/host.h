@@ -80,6 +80,11 @@ constexpr std::uint32_t kPaper = 0x204060;  // what a new drawable is filled wit
 
 // A mapped toplevel window with backing store, filled with kPaper.
 GdkWindow *window_new(int width, int height, const char *name = "win");
+// A mapped child window of `parent` at (x, y), filled with kPaper, with backing store: the
+// kind of window GTK+ 1.2 gives a scrollbar's trough, slider and steppers. Free children
+// before their parent.
+GdkWindow *window_new_child(GdkWindow *parent, int x, int y, int width, int height,
+                            const char *name = "child");
 // A pixmap of the screen's depth, filled with kPaper.
 GdkPixmap *pixmap_new(int width, int height, const char *name = "pix");
 // A window's X resources are released, but the handle stays valid and draws nothing,
