@@ -1,0 +1,253 @@
+// The host's resource-file reader: which style a widget's path is given, colours in both
+// notations, include and module_path, the engine block handed to the engine's hook, and
+// errors that name the file, line and column.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+
+#include "brindle/rc.h"
+#include "engine_test.h"
+
+namespace brindle_test {
+namespace {
+
+struct PatternCase {
+  const char *pattern;
+  const char *text;
+  bool matches;
+};
+
+TEST(RcPattern, StarAndQuestionMarkMatchAsGtkMatchesPaths) {
+  const PatternCase cases[] = {
+      {"*", "", true},
+      {"*", "GtkWindow.GtkButton", true},
+      {"GtkWindow.GtkButton", "GtkWindow.GtkButton", true},
+      {"GtkWindow.GtkButton", "GtkWindow.GtkButtonX", false},  // the whole path
+      {"*GtkButton", "GtkWindow.GtkToggleButton", false},
+      {"*Button", "GtkWindow.GtkToggleButton", true},
+      {"*.GtkButton", "GtkButton", false},
+      {"Gtk?indow", "GtkWindow", true},
+      {"Gtk?indow", "Gtkindow", false},  // '?' is exactly one character
+      {"*Menu*Item*", "GtkWindow.GtkMenu.GtkMenuItem", true},
+      {"*a*b", "xaxbxb", true},   // a later 'b' after a false start
+      {"*a*b", "xaxbxbc", false},
+      {"**?", "a", true},
+      {"*?*?", "a", false},
+  };
+  for (const PatternCase &c : cases)
+    EXPECT_EQ(host::rc_pattern_match(c.pattern, c.text), c.matches) << c.pattern << " / " << c.text;
+}
+
+// Four styles, each with a foreground of its own, bound in the order a theme binds them.
+constexpr const char kBindings[] = R"(
+style "all" { fg[NORMAL] = "#100000" bg[NORMAL] = "#010000" base[NORMAL] = "#000001" }
+style "button" { fg[NORMAL] = "#200000" }
+style "toggle" { fg[NORMAL] = "#300000" bg[NORMAL] = "#030000" }
+style "late" { fg[NORMAL] = "#400000" }
+style "named" { fg[NORMAL] = "#500000" }
+widget_class "*" style "all"
+widget_class "*.GtkButton" style "button"
+widget_class "*.GtkToggle?utton" style "toggle"
+widget_class "GtkWindow.GtkButton" style "late"
+widget "main.ok*" style "named"
+)";
+
+struct LookupCase {
+  const char *class_path;
+  const char *widget_path;
+  const char *styles;  // merged, the winning one first
+  std::uint32_t fg;
+  std::uint32_t bg;
+};
+
+TEST(RcBindings, EveryMatchingStyleIsMergedWidgetAndLaterBindingsFirst) {
+  host::RcFile rc;
+  host::RcError error;
+  ASSERT_TRUE(rc.parse_string(kBindings, "bindings.rc", ".", &error)) << error.text();
+  const LookupCase cases[] = {
+      {"GtkWindow", "", "all", 0x100000, 0x010000},
+      // The later binding beats the earlier one for a field both set.
+      {"GtkWindow.GtkButton", "", "late+button+all", 0x400000, 0x010000},
+      {"GtkDialog.GtkButton", "", "button+all", 0x200000, 0x010000},
+      {"GtkWindow.GtkToggleButton", "", "toggle+all", 0x300000, 0x030000},
+      {"GtkWindow.GtkToggleXutton", "", "toggle+all", 0x300000, 0x030000},
+      {"GtkWindow.GtkToggleBbutton", "", "all", 0x100000, 0x010000},
+      // A widget binding comes before every class binding.
+      {"GtkWindow.GtkButton", "main.ok", "named+late+button+all", 0x500000, 0x010000},
+      {"GtkWindow.GtkButton", "main.cancel", "late+button+all", 0x400000, 0x010000},
+  };
+  for (const LookupCase &c : cases) {
+    SCOPED_TRACE(std::string(c.class_path) + " " + c.widget_path);
+    const std::optional<host::RcStyleSpec> style = rc.lookup(c.class_path, c.widget_path);
+    ASSERT_TRUE(style.has_value());
+    EXPECT_EQ(style->name, c.styles);
+    ASSERT_TRUE(style->fg[GTK_STATE_NORMAL] && style->bg[GTK_STATE_NORMAL]);
+    EXPECT_EQ(host::rgb_of(*style->fg[GTK_STATE_NORMAL]), c.fg);
+    EXPECT_EQ(host::rgb_of(*style->bg[GTK_STATE_NORMAL]), c.bg);
+    ASSERT_TRUE(style->base[GTK_STATE_NORMAL]);  // only "all" sets it
+    EXPECT_EQ(host::rgb_of(*style->base[GTK_STATE_NORMAL]), 0x000001u);
+    EXPECT_FALSE(style->fg[GTK_STATE_ACTIVE]);
+  }
+  host::RcFile unbound;
+  ASSERT_TRUE(unbound.parse_string("style \"a\" { }", "unbound.rc", ".", &error));
+  EXPECT_FALSE(unbound.lookup("GtkWindow").has_value());
+}
+
+struct ColourCase {
+  const char *value;
+  std::uint16_t red, green, blue;
+};
+
+TEST(RcColours, BracesAndStringsAsGtkReadsThem) {
+  const ColourCase cases[] = {
+      // Floats are fractions of full intensity, integers the 16-bit value; both clamped.
+      {"{ 1.0, 0.5, 0 }", 0xffff, 0x7fff, 0},
+      {"{ 65535, 32768, 0 }", 0xffff, 0x8000, 0},
+      {"{ 2.0, 70000, 0.25 }", 0xffff, 0xffff, 0x3fff},
+      // Strings as X parses them: the digits are the high bits of each channel.
+      {"\"#ff8000\"", 0xff00, 0x8000, 0},
+      {"\"#f80\"", 0xf000, 0x8000, 0},
+      {"\"#123456789abc\"", 0x1234, 0x5678, 0x9abc},
+      {"\"white\"", 0xffff, 0xffff, 0xffff},  // the X server's colour names
+  };
+  for (const ColourCase &c : cases) {
+    SCOPED_TRACE(c.value);
+    host::RcFile rc;
+    host::RcError error;
+    const std::string text = std::string("style \"s\" { bg[PRELIGHT] = ") + c.value + " }";
+    ASSERT_TRUE(rc.parse_string(text, "colour.rc", ".", &error)) << error.text();
+    const host::RcStyleSpec *style = rc.find("s");
+    ASSERT_NE(style, nullptr);
+    ASSERT_TRUE(style->bg[GTK_STATE_PRELIGHT]);
+    const GdkColor &got = *style->bg[GTK_STATE_PRELIGHT];
+    EXPECT_EQ(got.red, c.red);
+    EXPECT_EQ(got.green, c.green);
+    EXPECT_EQ(got.blue, c.blue);
+    // GTK's resource style records the colour and its flag too.
+    EXPECT_EQ(style->rc_style->color_flags[GTK_STATE_PRELIGHT], GTK_RC_BG);
+    EXPECT_EQ(style->rc_style->bg[GTK_STATE_PRELIGHT].green, c.green);
+  }
+}
+
+class RcFiles : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    gchar *dir = g_dir_make_tmp("brindle-rc-test-XXXXXX", nullptr);
+    ASSERT_NE(dir, nullptr);
+    dir_ = dir;
+    g_free(dir);
+    ASSERT_EQ(mkdir((dir_ + "/theme").c_str(), 0700), 0);
+  }
+  void TearDown() override {
+    for (const std::string &path : written_) unlink(path.c_str());
+    rmdir((dir_ + "/theme").c_str());
+    rmdir(dir_.c_str());
+    EngineTest::TearDown();
+  }
+  std::string write(const std::string &name, const std::string &text) {
+    const std::string path = dir_ + "/" + name;
+    std::ofstream(path) << text;
+    written_.push_back(path);
+    return path;
+  }
+  std::string dir_;
+  std::vector<std::string> written_;
+};
+
+TEST_F(RcFiles, IncludesAreRelativeToTheIncludingFileAndModulePathFindsTheEngine) {
+  const std::string top = write("gtkrc", "include \"theme/gtkrc\"\nwidget_class \"*\" style \"t\"\n");
+  write("theme/gtkrc", std::string("module_path \"/nonexistent::") + BRINDLE_ENGINE_DIR +
+                           "\"\ninclude \"colours\"\nstyle \"t\" = \"base\" {\n"
+                           "  engine \"_brindle\" { }\n  font = \"fixed\"\n}\n");
+  write("theme/colours", "style \"base\" { bg[NORMAL] = { 0.5, 0.5, 0.5 } }\n");
+
+  // No default folder: the engine is found through module_path alone.
+  host::RcFile rc;
+  host::RcError error;
+  ASSERT_TRUE(rc.parse_file(top, &error)) << error.text();
+  EXPECT_EQ(rc.module_path(), (std::vector<std::string>{"/nonexistent", BRINDLE_ENGINE_DIR}));
+  ASSERT_EQ(rc.engines().size(), 1u);
+  EXPECT_EQ(rc.engines()[0]->path, std::string(BRINDLE_ENGINE_DIR) + "/lib_brindle.so");
+
+  // The block went to the engine's hook, which consumed its closing brace: the rest of
+  // the style was read, and the style inherits its parent's colour.
+  const host::RcStyleSpec *t = rc.find("t");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->font, "fixed");
+  EXPECT_EQ(t->rc_style->engine, &rc.engines()[0]->hooks);
+  EXPECT_EQ(t->rc_style->engine_data, nullptr);
+  ASSERT_TRUE(t->bg[GTK_STATE_NORMAL]);
+  EXPECT_EQ(t->bg[GTK_STATE_NORMAL]->red, 0x7fff);
+
+  // The style GTK makes from it draws with the engine's class and the theme's colours.
+  GtkStyle *made = rc.style_for("GtkWindow.GtkButton");
+  ASSERT_NE(made, nullptr);
+  EXPECT_NE(made->klass, host::default_style_class());
+  EXPECT_EQ(made->klass->xthickness, 2);
+  EXPECT_EQ(made->bg[GTK_STATE_NORMAL].red, 0x7fff);
+  host::style_unref(made);
+}
+
+struct ErrorCase {
+  const char *text;
+  int line;
+  int column;
+  const char *message;  // a part of it
+};
+
+TEST_F(RcFiles, MalformedFilesNameTheFileLineAndColumn) {
+  const std::string module_path = std::string("module_path \"") + BRINDLE_ENGINE_DIR + "\"\n";
+  const ErrorCase cases[] = {
+      {"colour = 1\n", 2, 1, "unexpected name 'colour'"},
+      {"# a comment\n/* and\n   another */ style 5\n", 4, 21, "expected a style name"},
+      {"style \"a\" { bg[NORMAL] = { 1.0, 0.5 } }\n", 2, 37, "expected ','"},
+      {"style \"a\" { bg[NORMAL] = \"#12345\" }\n", 2, 26, "not a colour"},
+      {"style \"a\" { bg[BRIGHT] = \"#123456\" }\n", 2, 16, "expected NORMAL, ACTIVE"},
+      {"style \"a\" { bg_pixmap[NORMAL] = \"x.xpm\" }\n", 2, 13, "keyword 'bg_pixmap'"},
+      {"style \"a\" {\n  engine \"_brindle\" { shape = 1 }\n}\n", 3, 23,
+       "engine \"_brindle\" does not take this block: expected '}'"},
+      {"style \"a\" { engine \"nope\" { } }\n", 2, 20, "libnope.so"},
+      {"style \"a\" = \"b\" { }\n", 2, 13, "no style named \"b\""},
+      {"style \"a\" { }\nwidget_class \"*\" style \"b\"\n", 3, 24, "no style named \"b\""},
+      {"style \"a\" { fg[NORMAL] = { 1, 1, 1 }\n", 3, 1, "end of file"},
+      {"include \"missing\"\n", 2, 9, "cannot include \"missing\""},
+  };
+  for (const ErrorCase &c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string path = write("bad", module_path + c.text);
+    host::RcFile rc;
+    host::RcError error;
+    EXPECT_FALSE(rc.parse_file(path, &error));
+    EXPECT_EQ(error.file, path);
+    EXPECT_EQ(error.line, c.line);
+    EXPECT_EQ(error.column, c.column);
+    EXPECT_NE(error.message.find(c.message), std::string::npos) << error.message;
+    EXPECT_EQ(error.text().rfind(path + ":" + std::to_string(c.line) + ":" +
+                                     std::to_string(c.column) + ": ", 0),
+              0u)
+        << error.text();
+  }
+}
+
+TEST_F(RcFiles, AnErrorInAnIncludedFileNamesThatFileAndIncludeCyclesAreRefused) {
+  const std::string top = write("gtkrc", "include \"theme/inner\"\n");
+  const std::string inner = write("theme/inner", "style \"a\" {\n  font \"fixed\"\n}\n");
+  host::RcFile rc;
+  host::RcError error;
+  EXPECT_FALSE(rc.parse_file(top, &error));
+  EXPECT_EQ(error.text().rfind(inner + ":2:8: expected '='", 0), 0u) << error.text();
+
+  const std::string loop = write("loop", "style \"a\" { }\ninclude \"theme/../loop\"\n");
+  host::RcFile cyclic;
+  EXPECT_FALSE(cyclic.parse_file(loop, &error));
+  EXPECT_EQ(error.file, loop);
+  EXPECT_EQ(error.line, 2);
+  EXPECT_NE(error.message.find("cycle"), std::string::npos) << error.message;
+}
+
+}  // namespace
+}  // namespace brindle_test
