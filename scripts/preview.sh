@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Brindle and writes its preview sheet, every figure in
+# every widget state, to ./brindle-preview.png at twice the size. Options after the
+# command go to brindle-preview (for example --window, --gtkrc FILE, --scale 4).
+# BRINDLE_BUILD_DIR chooses the build folder (default: build/ in the source tree).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BRINDLE_BUILD_DIR:-$root/build}"
+
+bash "$root/scripts/setup.sh"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" -j "$(nproc)" --target brindle-preview
+
+# A PNG is drawn on a private Xvfb, so that it does not depend on the desktop's X server;
+# a window goes to the desktop.
+where=(--xvfb)
+for arg in "$@"; do
+  case "$arg" in
+    --window|--display|--xvfb) where=() ;;
+  esac
+done
+exec "$build/tools/brindle-preview" --out brindle-preview.png --scale 2 "${where[@]}" "$@"
