@@ -1,0 +1,43 @@
+/* The calls of the engine's 21 methods as GTK makes them: from C, where an enumeration
+ * parameter carries whatever int the program stored. C++ cannot make such a call without
+ * itself holding an enumeration value outside the enumeration's range. */
+#ifndef BRINDLE_FUZZ_GTK_CALLS_H
+#define BRINDLE_FUZZ_GTK_CALLS_H
+
+#include <gtk/gtk.h>
+
+G_BEGIN_DECLS
+
+enum {
+  CALL_HLINE, CALL_VLINE, CALL_SHADOW, CALL_POLYGON, CALL_ARROW, CALL_DIAMOND, CALL_OVAL,
+  CALL_STRING, CALL_BOX, CALL_FLAT_BOX, CALL_CHECK, CALL_OPTION, CALL_CROSS, CALL_RAMP,
+  CALL_TAB, CALL_SHADOW_GAP, CALL_BOX_GAP, CALL_EXTENSION, CALL_FOCUS, CALL_SLIDER,
+  CALL_HANDLE, CALL_COUNT
+};
+
+/* Every argument any method takes after style and window; each method reads its own. */
+typedef struct {
+  gint state_type;
+  gint shadow_type;
+  gint arrow_type;
+  gint gap_side;
+  gint orientation;
+  GdkRectangle *area;
+  GtkWidget *widget;
+  gchar *detail;
+  gint x, y, width, height;
+  gint x1, x2, y1, y2, line_at;
+  GdkPoint *points;
+  gint npoints;
+  gint fill;
+  const gchar *string;
+  gint gap_x, gap_width;
+} CallArgs;
+
+const char *call_name(int method);
+void call_method(const GtkStyleClass *klass, int method, GtkStyle *style, GdkWindow *window,
+                 const CallArgs *a);
+
+G_END_DECLS
+
+#endif

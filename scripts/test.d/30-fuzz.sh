@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The fuzz target under libFuzzer (clang, ASan, UBSan) for a bounded time, on a copy of the
+# corpus: a crash, a sanitizer report or a failed check after any call fails the run, and
+# the input that did it is kept in build-fuzz/fuzz-artifacts/.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DBRINDLE_FUZZ=ON -DBRINDLE_SANITIZE=ON -DBRINDLE_TESTS=OFF >/dev/null
+cmake --build build-fuzz -j "$(nproc)" --target brindle-fuzz
+
+seconds=${BRINDLE_FUZZ_SECONDS:-60}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r fuzz/corpus "$work/corpus"
+artifacts=build-fuzz/fuzz-artifacts
+mkdir -p "$artifacts"
+if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  build-fuzz/fuzz/brindle-fuzz -max_total_time="$seconds" -max_len=1024 -timeout=10 \
+    -artifact_prefix="$(pwd)/$artifacts/" -print_final_stats=1 "$work/corpus" >"$work/log" 2>&1; then
+  tail -n 60 "$work/log" >&2
+  echo "brindle-fuzz failed; the input is in $artifacts/ (replay it with" \
+       "build/fuzz/brindle-fuzz-replay FILE)" >&2
+  exit 1
+fi
+grep -E '^(Done|stat::)' "$work/log" || true
+new=$(($(ls "$work/corpus" | wc -l) - $(ls fuzz/corpus | wc -l)))
+echo "brindle-fuzz: no failure in ${seconds} s; $new inputs added coverage (keep them with" \
+     "build-fuzz/fuzz/brindle-fuzz -merge=1 -use_counters=0 fuzz/corpus NEW_DIR)"
