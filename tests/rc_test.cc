@@ -215,6 +215,8 @@ TEST_F(RcFiles, MalformedFilesNameTheFileLineAndColumn) {
       {"style \"a\" { }\nwidget_class \"*\" style \"b\"\n", 3, 24, "no style named \"b\""},
       {"style \"a\" { fg[NORMAL] = { 1, 1, 1 }\n", 3, 1, "end of file"},
       {"include \"missing\"\n", 2, 9, "cannot include \"missing\""},
+      {"style \"a\n{ }\n", 2, 7, "a string without its closing quote"},
+      {"style \"a\" { font = \"fixed\" } @\n", 2, 30, "unexpected '@'"},
   };
   for (const ErrorCase &c : cases) {
     SCOPED_TRACE(c.text);

@@ -292,7 +292,15 @@ class RcParser {
       case G_TOKEN_FLOAT:
         return "number " + std::to_string(scanner_->value.v_float);
       case G_TOKEN_ERROR:
-        return "malformed text";
+        switch (scanner_->value.v_error) {
+          case G_ERR_UNEXP_EOF_IN_STRING: return "a string without its closing quote";
+          case G_ERR_UNEXP_EOF_IN_COMMENT: return "a comment without its closing */";
+          case G_ERR_NON_DIGIT_IN_CONST:
+          case G_ERR_DIGIT_RADIX:
+          case G_ERR_FLOAT_RADIX:
+          case G_ERR_FLOAT_MALFORMED: return "a malformed number";
+          default: return "a character that starts no token";
+        }
       default:
         break;
     }
@@ -395,7 +403,7 @@ class RcParser {
   bool parse_style() {
     std::string name;
     if (!expect_string("a style name", &name)) return false;
-    RcStyleSpec *style = const_cast<RcStyleSpec *>(rc_.find(name));
+    RcStyleSpec *style = rc_.find_style(name);
     if (style == nullptr) {
       rc_.styles_.push_back(std::make_unique<RcStyleSpec>());
       style = rc_.styles_.back().get();
@@ -633,6 +641,12 @@ bool RcFile::parse_string(const std::string &text, const std::string &name,
 
 const RcStyleSpec *RcFile::find(const std::string &name) const {
   for (const auto &style : styles_)
+    if (style->name == name) return style.get();
+  return nullptr;
+}
+
+RcStyleSpec *RcFile::find_style(const std::string &name) {
+  for (auto &style : styles_)
     if (style->name == name) return style.get();
   return nullptr;
 }

@@ -90,6 +90,7 @@ class RcFile {
  private:
   friend class RcParser;
   Engine *engine_named(const std::string &name, std::string *error);
+  RcStyleSpec *find_style(const std::string &name);
 
   std::string default_module_dir_;
   std::vector<std::string> module_path_;
