@@ -134,7 +134,7 @@ struct ShadowKind {
   const ShadowLines *lines;
 };
 
-const ShadowKind *shadow_kind(GtkShadowType shadow_type) {
+const ShadowKind *shadow_kind(gint shadow_type) {
   static constexpr ShadowKind in{Role::light, Role::dark, true, &shadow_in_lines};
   static constexpr ShadowKind out{Role::dark, Role::light, true, &shadow_out_lines};
   static constexpr ShadowKind etched_in{Role::light, Role::dark, false, &shadow_etched_lines};
@@ -156,7 +156,7 @@ void draw_shadow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   default_size(window, width, height);
 
-  const ShadowKind *kind = shadow_kind(shadow_type);
+  const ShadowKind *kind = shadow_kind(enum_bits(shadow_type));
   if (kind == nullptr) return;
 
   GdkGC *a = gc_of(style, kind->a, state_type);
@@ -186,7 +186,7 @@ struct PolygonPens {
   Role down_edge;
 };
 
-bool polygon_pens(GtkShadowType shadow_type, PolygonPens &pens) {
+bool polygon_pens(gint shadow_type, PolygonPens &pens) {
   switch (shadow_type) {
     case GTK_SHADOW_IN: pens = {Role::bg, Role::light, Role::black, Role::dark}; return true;
     case GTK_SHADOW_OUT: pens = {Role::dark, Role::black, Role::bg, Role::light}; return true;
@@ -209,7 +209,7 @@ void draw_polygon(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   BRINDLE_RETURN_IF_FAIL(points != NULL);
 
   PolygonPens pens;
-  if (!polygon_pens(shadow_type, pens)) return;
+  if (!polygon_pens(enum_bits(shadow_type), pens)) return;
   GdkGC *up_offset = gc_of(style, pens.up_offset, state_type);
   GdkGC *up_edge = gc_of(style, pens.up_edge, state_type);
   GdkGC *down_offset = gc_of(style, pens.down_offset, state_type);
@@ -300,7 +300,8 @@ void draw_diamond(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   // Clipped before the shadow type is looked at, so for every type.
   ClipScope clip(area, {style->light_gc[state_type], style->bg_gc[state_type],
                         style->dark_gc[state_type], style->black_gc});
-  if (shadow_type != GTK_SHADOW_IN && shadow_type != GTK_SHADOW_OUT) return;
+  const gint shadow = enum_bits(shadow_type);
+  if (shadow != GTK_SHADOW_IN && shadow != GTK_SHADOW_OUT) return;
 
   const Wide hw = width / 2;
   const Wide hh = height / 2;
@@ -308,7 +309,7 @@ void draw_diamond(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
     return (s == Span::start ? start : s == Span::half ? start + half : start + full) + d;
   };
   for (const DiamondLine &line : diamond_lines) {
-    const Role role = shadow_type == GTK_SHADOW_IN ? line.in : line.out;
+    const Role role = shadow == GTK_SHADOW_IN ? line.in : line.out;
     draw_line(window, gc_of(style, role, state_type),
               at(line.from.h, x, hw, width, line.from.dx), at(line.from.v, y, hh, height, line.from.dy),
               at(line.to.h, x, hw, width, line.to.dx), at(line.to.v, y, hh, height, line.to.dy));
@@ -422,8 +423,8 @@ void draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
     if (widget_is_progress_bar(widget)) {
       // Light in every state; only the frame sees the state.
       fill_clipped(window, style->light_gc[GTK_STATE_NORMAL], area, x, y, width, height);
-      gtk_paint_shadow(style, window, state_type, shadow_type, area, widget, detail, x, y,
-                       width, height);
+      gtk_paint_shadow(style, window, state_type, shadow_to_hand_on(shadow_type), area,
+                       widget, detail, x, y, width, height);
     } else if (drawable_is_pixmap(window)) {
       draw_trough_dither(style, window, area, x, y, width, height);
     } else {
@@ -446,8 +447,8 @@ void draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                                        height);
   else
     fill_clipped(window, style->bg_gc[state_type], area, x, y, width, height);
-  gtk_paint_shadow(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
-                   height);
+  gtk_paint_shadow(style, window, state_type, shadow_to_hand_on(shadow_type), area, widget,
+                   detail, x, y, width, height);
 }
 
 void draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
@@ -486,7 +487,7 @@ void draw_check(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 
   // The mark is three passes of a long and a short stroke meeting at the vertex; on a
   // field narrower than 2 or lower than 4 it would leave the field, so it is not drawn.
-  if (shadow_type == GTK_SHADOW_IN && width >= 2 && height >= 4) {
+  if (enum_bits(shadow_type) == GTK_SHADOW_IN && width >= 2 && height >= 4) {
     const Wide vx = Wide{x} + 1 + (Wide{width} - 2) / 3;
     const Wide ky = Wide{y} + (2 * (Wide{height} - 2)) / 3;
     const Wide right = Wide{x} + width - 2;
@@ -535,7 +536,7 @@ void draw_option(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type*/
   figure(black, 0, deg45, deg225);
   figure(bg, 0, deg225, deg180);
   figure(light, 1, 0, deg360);
-  if (shadow_type == GTK_SHADOW_IN) figure(black, 3, 0, deg360);
+  if (enum_bits(shadow_type) == GTK_SHADOW_IN) figure(black, 3, 0, deg360);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -551,7 +552,8 @@ void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   const bool menuitem = detail_is(detail, "menuitem");
   GdkGC *gc = menuitem ? style->fg_gc[state_type] : style->black_gc;
   if (fill && !menuitem)
-    draw_box(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height);
+    draw_box(style, window, state_type, shadow_to_hand_on(shadow_type), area, widget, detail,
+             x, y, width, height);
 
   ClipScope clip(area, {gc});
   const Wide inset_x = menuitem ? 1 : style_xthickness(style);
@@ -569,7 +571,7 @@ void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 
   const auto point = [](Wide px, Wide py) { return GdkPoint{to_16(px), to_16(py)}; };
   std::array<GdkPoint, 3> points;
-  switch (arrow_type) {
+  switch (enum_bits(arrow_type)) {
     case GTK_ARROW_UP:
       points = {point(ax, ay + hh + qw), point(ax + w - 1, ay + hh + qw),
                 point(ax + hw, ay + hh - qw)};
@@ -611,7 +613,7 @@ void paint_strip(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 // edge of that same frame.
 void paint_gap_strip(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                      GdkRectangle *area, gint x, gint y, gint width, gint height,
-                     GtkPositionType gap_side, gint gap_x, gint gap_width) {
+                     gint gap_side, gint gap_x, gint gap_width) {
   default_size(window, width, height);
   constexpr Wide depth = 2;
   switch (gap_side) {
@@ -638,10 +640,10 @@ void draw_shadow_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type
                      GtkPositionType gap_side, gint gap_x, gint gap_width) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
-  gtk_paint_shadow(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
-                   height);
-  paint_gap_strip(style, window, state_type, area, x, y, width, height, gap_side, gap_x,
-                  gap_width);
+  gtk_paint_shadow(style, window, state_type, shadow_to_hand_on(shadow_type), area, widget,
+                   detail, x, y, width, height);
+  paint_gap_strip(style, window, state_type, area, x, y, width, height, enum_bits(gap_side),
+                  gap_x, gap_width);
 }
 
 void draw_box_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
@@ -650,10 +652,10 @@ void draw_box_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                   GtkPositionType gap_side, gint gap_x, gint gap_width) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
-  gtk_paint_box(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
-                height);
-  paint_gap_strip(style, window, state_type, area, x, y, width, height, gap_side, gap_x,
-                  gap_width);
+  gtk_paint_box(style, window, state_type, shadow_to_hand_on(shadow_type), area, widget,
+                detail, x, y, width, height);
+  paint_gap_strip(style, window, state_type, area, x, y, width, height, enum_bits(gap_side),
+                  gap_x, gap_width);
 }
 
 // The whole side is opened but for its corners, which keep their frame.
@@ -663,13 +665,13 @@ void draw_extension(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                     GtkPositionType gap_side) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
-  gtk_paint_box(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
-                height);
+  gtk_paint_box(style, window, state_type, shadow_to_hand_on(shadow_type), area, widget,
+                detail, x, y, width, height);
 
   default_size(window, width, height);
   const Wide xt = style_xthickness(style);
   const Wide yt = style_ythickness(style);
-  switch (gap_side) {
+  switch (enum_bits(gap_side)) {
     case GTK_POS_LEFT:
       paint_strip(style, window, state_type, area, x, y + yt, xt, height - 2 * yt);
       break;
@@ -710,8 +712,8 @@ void draw_tab(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
               gint x, gint y, gint width, gint height) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
-  gtk_paint_box(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
-                height);
+  gtk_paint_box(style, window, state_type, shadow_to_hand_on(shadow_type), area, widget,
+                detail, x, y, width, height);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -726,10 +728,10 @@ void draw_slider(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   default_size(window, width, height);
 
-  gtk_draw_box(style, window, state_type, shadow_type, x, y, width, height);
+  gtk_draw_box(style, window, state_type, shadow_to_hand_on(shadow_type), x, y, width, height);
   const Wide xt = style_xthickness(style);
   const Wide yt = style_ythickness(style);
-  if (orientation == GTK_ORIENTATION_HORIZONTAL)
+  if (enum_bits(orientation) == GTK_ORIENTATION_HORIZONTAL)
     draw_vline(style, window, state_type, area, widget, detail, to_gint(yt),
                to_gint(height - yt - 1), width / 2);
   else
@@ -747,8 +749,8 @@ void draw_handle(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   default_size(window, width, height);
 
-  gtk_paint_box(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
-                height);
+  gtk_paint_box(style, window, state_type, shadow_to_hand_on(shadow_type), area, widget,
+                detail, x, y, width, height);
 
   GdkGC *light = style->light_gc[state_type];
   GdkGC *dark = style->dark_gc[state_type];
