@@ -362,7 +362,7 @@ constexpr Figure kGallery[] = {
     {"button raised", 72, 26, "GtkWindow.GtkButton", nullptr, draw_button_raised},
     {"button pressed", 72, 26, "GtkWindow.GtkButton", nullptr, draw_button_pressed},
     {"focus", 72, 26, "GtkWindow.GtkButton", nullptr, draw_button_focus},
-    {"frames", 96, 17, "GtkWindow.GtkFrame", nullptr, draw_frames},
+    {"frame shadows", 96, 17, "GtkWindow.GtkFrame", nullptr, draw_frames},
     {"entry", 88, 22, "GtkWindow.GtkEntry", nullptr, draw_entry},
     {"check off, on", 38, 14, "GtkWindow.GtkCheckButton", nullptr, draw_checks},
     {"radio off, on", 38, 14, "GtkWindow.GtkRadioButton", nullptr, draw_radios},
