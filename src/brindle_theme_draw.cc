@@ -328,11 +328,12 @@ void draw_string(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   ClipScope clip(area, {style->white_gc, style->fg_gc[state_type]});
   // Insensitive text shows a white edge below and right of every stroke.
   if (state_type == GTK_STATE_INSENSITIVE)
-    gdk_draw_string(window, style->font, style->white_gc, to_gint(Wide{x} + 1),
+    gdk_draw_string(window, style_font(style), style->white_gc, to_gint(Wide{x} + 1),
                     to_gint(Wide{y} + 1), string);
-  gdk_draw_string(window, style->font, style->fg_gc[state_type], x, y, string);
+  gdk_draw_string(window, style_font(style), style->fg_gc[state_type], x, y, string);
 }
 
+#if !BRINDLE_GTK2
 void draw_oval(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type*/,
                GtkShadowType /*shadow_type*/, GdkRectangle * /*area*/, GtkWidget * /*widget*/,
                Detail /*detail*/, gint /*x*/, gint /*y*/, gint /*width*/, gint /*height*/) {
@@ -354,6 +355,7 @@ void draw_ramp(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type*/,
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
 }
+#endif
 
 // ---------------------------------------------------------------------------------------
 // Boxes
@@ -442,7 +444,8 @@ void draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
     return;
   }
 
-  if (style->bg_pixmap[state_type] != nullptr && !drawable_is_pixmap(window))
+  if (style->bg_pixmap[state_type] != nullptr && !drawable_is_pixmap(window) &&
+      widget_owns_window(window, widget))
     gtk_style_apply_default_background(style, window, TRUE, state_type, area, x, y, width,
                                        height);
   else
@@ -452,7 +455,7 @@ void draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 }
 
 void draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                   GtkShadowType /*shadow_type*/, GdkRectangle *area, GtkWidget * /*widget*/,
+                   GtkShadowType /*shadow_type*/, GdkRectangle *area, GtkWidget *widget,
                    Detail detail, gint x, gint y, gint width, gint height) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
@@ -461,7 +464,7 @@ void draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   GdkGC *fill = detail_is(detail, "viewportbin") ? style->bg_gc[GTK_STATE_NORMAL]
                                                  : style->bg_gc[state_type];
   if (style->bg_pixmap[state_type] != nullptr && fill == style->bg_gc[state_type] &&
-      !drawable_is_pixmap(window)) {
+      !drawable_is_pixmap(window) && widget_owns_window(window, widget)) {
     gtk_style_apply_default_background(style, window, TRUE, state_type, area, x, y, width,
                                        height);
     return;
@@ -600,36 +603,41 @@ void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 // of the frame's outer edge on the open side.
 
 // The strip as GDK's rectangle holds it. A strip of negative extent has no place in the
-// rectangle's unsigned fields and is not painted.
+// rectangle's unsigned fields and is not painted. Only the widget's own window takes the
+// background along.
 void paint_strip(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                 GdkRectangle *area, Wide x, Wide y, Wide width, Wide height) {
+                 GdkRectangle *area, GtkWidget *widget, Wide x, Wide y, Wide width,
+                 Wide height) {
   if (width < 0 || height < 0) return;
   const GdkRectangle strip{to_16(x), to_16(y), to_u16(width), to_u16(height)};
-  gtk_style_apply_default_background(style, window, TRUE, state_type, area, strip.x, strip.y,
-                                     strip.width, strip.height);
+  gtk_style_apply_default_background(style, window, widget_owns_window(window, widget),
+                                     state_type, area, strip.x, strip.y, strip.width,
+                                     strip.height);
 }
 
 // The figure's method resolves a size of -1 to the window's; the strip is laid on the
 // edge of that same frame.
 void paint_gap_strip(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                     GdkRectangle *area, gint x, gint y, gint width, gint height,
-                     gint gap_side, gint gap_x, gint gap_width) {
+                     GdkRectangle *area, GtkWidget *widget, gint x, gint y, gint width,
+                     gint height, gint gap_side, gint gap_x, gint gap_width) {
   default_size(window, width, height);
   constexpr Wide depth = 2;
   switch (gap_side) {
     case GTK_POS_LEFT:
-      paint_strip(style, window, state_type, area, x, Wide{y} + gap_x, depth, gap_width);
+      paint_strip(style, window, state_type, area, widget, x, Wide{y} + gap_x, depth,
+                  gap_width);
       break;
     case GTK_POS_RIGHT:
-      paint_strip(style, window, state_type, area, Wide{x} + width - depth, Wide{y} + gap_x,
-                  depth, gap_width);
+      paint_strip(style, window, state_type, area, widget, Wide{x} + width - depth,
+                  Wide{y} + gap_x, depth, gap_width);
       break;
     case GTK_POS_TOP:
-      paint_strip(style, window, state_type, area, Wide{x} + gap_x, y, gap_width, depth);
+      paint_strip(style, window, state_type, area, widget, Wide{x} + gap_x, y, gap_width,
+                  depth);
       break;
     case GTK_POS_BOTTOM:
-      paint_strip(style, window, state_type, area, Wide{x} + gap_x, Wide{y} + height - depth,
-                  gap_width, depth);
+      paint_strip(style, window, state_type, area, widget, Wide{x} + gap_x,
+                  Wide{y} + height - depth, gap_width, depth);
       break;
   }
 }
@@ -642,8 +650,8 @@ void draw_shadow_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   gtk_paint_shadow(style, window, state_type, shadow_to_hand_on(shadow_type), area, widget,
                    detail, x, y, width, height);
-  paint_gap_strip(style, window, state_type, area, x, y, width, height, enum_bits(gap_side),
-                  gap_x, gap_width);
+  paint_gap_strip(style, window, state_type, area, widget, x, y, width, height,
+                  enum_bits(gap_side), gap_x, gap_width);
 }
 
 void draw_box_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
@@ -654,8 +662,8 @@ void draw_box_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   gtk_paint_box(style, window, state_type, shadow_to_hand_on(shadow_type), area, widget,
                 detail, x, y, width, height);
-  paint_gap_strip(style, window, state_type, area, x, y, width, height, enum_bits(gap_side),
-                  gap_x, gap_width);
+  paint_gap_strip(style, window, state_type, area, widget, x, y, width, height,
+                  enum_bits(gap_side), gap_x, gap_width);
 }
 
 // The whole side is opened but for its corners, which keep their frame.
@@ -673,17 +681,17 @@ void draw_extension(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   const Wide yt = style_ythickness(style);
   switch (enum_bits(gap_side)) {
     case GTK_POS_LEFT:
-      paint_strip(style, window, state_type, area, x, y + yt, xt, height - 2 * yt);
+      paint_strip(style, window, state_type, area, widget, x, y + yt, xt, height - 2 * yt);
       break;
     case GTK_POS_RIGHT:
-      paint_strip(style, window, state_type, area, Wide{x} + width - xt, y + yt, xt,
+      paint_strip(style, window, state_type, area, widget, Wide{x} + width - xt, y + yt, xt,
                   height - 2 * yt);
       break;
     case GTK_POS_TOP:
-      paint_strip(style, window, state_type, area, x + xt, y, width - 2 * xt, yt);
+      paint_strip(style, window, state_type, area, widget, x + xt, y, width - 2 * xt, yt);
       break;
     case GTK_POS_BOTTOM:
-      paint_strip(style, window, state_type, area, x + xt, Wide{y} + height - yt,
+      paint_strip(style, window, state_type, area, widget, x + xt, Wide{y} + height - yt,
                   width - 2 * xt, yt);
       break;
   }
@@ -692,8 +700,12 @@ void draw_extension(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 // ---------------------------------------------------------------------------------------
 // Focus rectangle and option-menu tab
 
-void draw_focus(GtkStyle *style, GdkWindow *window, GdkRectangle *area, GtkWidget * /*widget*/,
-                Detail /*detail*/, gint x, gint y, gint width, gint height) {
+void draw_focus(GtkStyle *style, GdkWindow *window,
+#if BRINDLE_GTK2
+                GtkStateType /*state_type*/,
+#endif
+                GdkRectangle *area, GtkWidget * /*widget*/, Detail /*detail*/, gint x, gint y,
+                gint width, gint height) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   // A size taken from the window is one less, so that the outline, which passes through
@@ -719,7 +731,8 @@ void draw_tab(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 // ---------------------------------------------------------------------------------------
 // Sliders and handles
 
-// The line is measured from the window's origin, not from the box's.
+// The line is measured from the origin of the slider's window (the box's, where the slider
+// has none).
 void draw_slider(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                  GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                  Detail detail, gint x, gint y, gint width, gint height,
@@ -731,12 +744,14 @@ void draw_slider(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   gtk_draw_box(style, window, state_type, shadow_to_hand_on(shadow_type), x, y, width, height);
   const Wide xt = style_xthickness(style);
   const Wide yt = style_ythickness(style);
+  const Wide ox = slider_origin_x(x);
+  const Wide oy = slider_origin_y(y);
   if (enum_bits(orientation) == GTK_ORIENTATION_HORIZONTAL)
-    draw_vline(style, window, state_type, area, widget, detail, to_gint(yt),
-               to_gint(height - yt - 1), width / 2);
+    draw_vline(style, window, state_type, area, widget, detail, to_gint(oy + yt),
+               to_gint(oy + height - yt - 1), to_gint(ox + width / 2));
   else
-    draw_hline(style, window, state_type, area, widget, detail, to_gint(xt),
-               to_gint(width - xt - 1), height / 2);
+    draw_hline(style, window, state_type, area, widget, detail, to_gint(ox + xt),
+               to_gint(ox + width - xt - 1), to_gint(oy + height / 2));
 }
 
 // Ridges of period 3 across the inner rectangle, clipped to it alone. An inner rectangle
@@ -784,6 +799,7 @@ void draw_handle(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 // ---------------------------------------------------------------------------------------
 // The style class: every slot the engine's own.
 
+#if !BRINDLE_GTK2
 constinit GtkStyleClass engine_style_class = {
     .xthickness = 2,
     .ythickness = 2,
@@ -809,5 +825,32 @@ constinit GtkStyleClass engine_style_class = {
     .draw_slider = draw_slider,
     .draw_handle = draw_handle,
 };
+#else
+// GTK 2 has no oval, cross or ramp; its style class takes the other slots from here.
+constexpr GtkStyleClass shared_figures() {
+  GtkStyleClass figures{};
+  figures.draw_hline = draw_hline;
+  figures.draw_vline = draw_vline;
+  figures.draw_shadow = draw_shadow;
+  figures.draw_polygon = draw_polygon;
+  figures.draw_arrow = draw_arrow;
+  figures.draw_diamond = draw_diamond;
+  figures.draw_string = draw_string;
+  figures.draw_box = draw_box;
+  figures.draw_flat_box = draw_flat_box;
+  figures.draw_check = draw_check;
+  figures.draw_option = draw_option;
+  figures.draw_tab = draw_tab;
+  figures.draw_shadow_gap = draw_shadow_gap;
+  figures.draw_box_gap = draw_box_gap;
+  figures.draw_extension = draw_extension;
+  figures.draw_focus = draw_focus;
+  figures.draw_slider = draw_slider;
+  figures.draw_handle = draw_handle;
+  return figures;
+}
+
+constinit const GtkStyleClass figures = shared_figures();
+#endif
 
 }  // namespace brindle

@@ -4,11 +4,18 @@
 
 #include <gtk/gtk.h>
 
+#include "toolkit.h"
+
 namespace brindle {
 
+#if !BRINDLE_GTK2
 // Written by nobody after load, but kept out of read-only storage: programs of GTK+ 1.2's
 // era write through style->klass (a widget's thickness, say).
 extern GtkStyleClass engine_style_class;
+#else
+// The figures of the slots GTK 2 shares with GTK+ 1.2, for the twin's style class.
+extern const GtkStyleClass figures;
+#endif
 
 }  // namespace brindle
 

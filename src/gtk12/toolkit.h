@@ -1,10 +1,15 @@
 // What the figures read of GTK+ 1.2 itself, apart from the style's GCs: the frame
-// thickness (kept by the style's class), a drawable's size, kind and depth, and the
-// progress-bar test. A build for another toolkit puts its own header here.
+// thickness (kept by the style's class), a drawable's size, kind and depth, the
+// progress-bar test, the font, whose window a figure draws into, and where a slider's
+// window lies. Only the GTK+ 1.2 build has this directory on its include path; the GTK 2
+// build finds gtk2/toolkit.h instead.
 #ifndef BRINDLE_TOOLKIT_H
 #define BRINDLE_TOOLKIT_H
 
 #include <gtk/gtk.h>
+
+// The style class's slots and signatures that only one toolkit has.
+#define BRINDLE_GTK2 0
 
 namespace brindle {
 
@@ -36,6 +41,18 @@ inline bool widget_is_progress_bar(GtkWidget *widget) {
   return widget != nullptr && widget->object.klass != nullptr &&
          gtk_type_is_a(widget->object.klass->type, gtk_progress_bar_get_type());
 }
+
+inline GdkFont *style_font(GtkStyle *style) { return style->font; }
+
+// GTK+ 1.2's widgets draw their boxes and tabs into windows of their own, so a figure may
+// set the background of any window it is handed.
+inline bool widget_owns_window(GdkWindow * /*drawable*/, GtkWidget * /*widget*/) {
+  return true;
+}
+
+// A scale's slider is a window of its own: its figure is placed from the window's origin.
+inline gint slider_origin_x(gint /*x*/) { return 0; }
+inline gint slider_origin_y(gint /*y*/) { return 0; }
 
 }  // namespace brindle
 

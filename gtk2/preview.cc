@@ -1,0 +1,41 @@
+// brindle-gtk2-preview OUT.png: real GTK 2 widgets with the twin's theme, and a menu popped
+// up beside them, as one picture. Run it on an X server with GTK_PATH and GTK2_RC_FILES
+// naming the built engine and the theme.
+
+#include <gtk/gtk.h>
+
+#include <cstdio>
+
+#include "tests/gallery.h"
+
+int main(int argc, char **argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s OUT.png\n", argv[0]);
+    return 2;
+  }
+  if (!gtk_init_check(nullptr, nullptr)) {
+    std::fprintf(stderr, "%s: cannot open the display\n", argv[0]);
+    return 1;
+  }
+  brindle_gtk2::Gallery gallery = brindle_gtk2::gallery_new();
+  gtk_window_move(GTK_WINDOW(gallery.window), 0, 0);
+  gtk_widget_show_all(gallery.window);
+  brindle_gtk2::settle();
+  const gint width = gallery.window->allocation.width;
+  const gint height = gallery.window->allocation.height;
+  brindle_gtk2::popup_menu(gallery, width + 8, 8);
+  brindle_gtk2::settle();
+  GtkWidget *menu = GTK_MENU(gallery.menu)->toplevel;
+  const gint total_width = width + 16 + menu->allocation.width;
+
+  // The root window holds both toplevels; what lies between them is filled grey.
+  GdkPixbuf *picture = gdk_pixbuf_get_from_drawable(
+      nullptr, gdk_get_default_root_window(), gdk_colormap_get_system(), 0, 0, 0, 0,
+      total_width, height);
+  if (picture == nullptr || !gdk_pixbuf_save(picture, argv[1], "png", nullptr, nullptr)) {
+    std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
+    return 1;
+  }
+  g_object_unref(picture);
+  return 0;
+}

@@ -1,0 +1,178 @@
+#include "gallery.h"
+
+#include <unistd.h>
+
+namespace brindle_gtk2 {
+namespace {
+
+GtkWidget *framed(const char *title, GtkWidget *child) {
+  GtkWidget *frame = gtk_frame_new(title);
+  gtk_container_set_border_width(GTK_CONTAINER(child), 4);
+  gtk_container_add(GTK_CONTAINER(frame), child);
+  return frame;
+}
+
+GtkWidget *buttons() {
+  GtkWidget *box = gtk_vbox_new(FALSE, 4);
+  gtk_box_pack_start(GTK_BOX(box), gtk_button_new_with_label("Button"), FALSE, FALSE, 0);
+  GtkWidget *insensitive = gtk_button_new_with_label("Insensitive");
+  gtk_widget_set_sensitive(insensitive, FALSE);
+  gtk_box_pack_start(GTK_BOX(box), insensitive, FALSE, FALSE, 0);
+  GtkWidget *toggle = gtk_toggle_button_new_with_label("Toggled");
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(toggle), TRUE);
+  gtk_box_pack_start(GTK_BOX(box), toggle, FALSE, FALSE, 0);
+  GtkWidget *check = gtk_check_button_new_with_label("Checked");
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(check), TRUE);
+  gtk_box_pack_start(GTK_BOX(box), check, FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(box), gtk_check_button_new_with_label("Unchecked"), FALSE, FALSE,
+                     0);
+  GtkWidget *radio = gtk_radio_button_new_with_label(nullptr, "Radio on");
+  GtkWidget *other =
+      gtk_radio_button_new_with_label_from_widget(GTK_RADIO_BUTTON(radio), "Radio off");
+  gtk_box_pack_start(GTK_BOX(box), radio, FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(box), other, FALSE, FALSE, 0);
+  GtkWidget *entry = gtk_entry_new();
+  gtk_entry_set_text(GTK_ENTRY(entry), "Entry");
+  gtk_box_pack_start(GTK_BOX(box), entry, FALSE, FALSE, 0);
+  GtkWidget *spin = gtk_spin_button_new_with_range(0, 100, 1);
+  gtk_box_pack_start(GTK_BOX(box), spin, FALSE, FALSE, 0);
+  return box;
+}
+
+GtkWidget *ranges(Gallery &gallery) {
+  GtkWidget *box = gtk_vbox_new(FALSE, 4);
+  GtkWidget *hscale = gtk_hscale_new_with_range(0, 100, 1);
+  gtk_scale_set_draw_value(GTK_SCALE(hscale), FALSE);
+  gtk_range_set_value(GTK_RANGE(hscale), 30);
+  gtk_box_pack_start(GTK_BOX(box), hscale, FALSE, FALSE, 0);
+  GtkObject *adjustment = gtk_adjustment_new(20, 0, 100, 1, 10, 20);
+  GtkWidget *hscrollbar = gtk_hscrollbar_new(GTK_ADJUSTMENT(adjustment));
+  gtk_box_pack_start(GTK_BOX(box), hscrollbar, FALSE, FALSE, 0);
+  GtkWidget *progress = gtk_progress_bar_new();
+  gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(progress), 0.6);
+  gtk_box_pack_start(GTK_BOX(box), progress, FALSE, FALSE, 0);
+
+  GtkWidget *row = gtk_hbox_new(FALSE, 4);
+  GtkWidget *vscrollbar =
+      gtk_vscrollbar_new(GTK_ADJUSTMENT(gtk_adjustment_new(0, 0, 100, 1, 10, 30)));
+  gtk_widget_set_size_request(vscrollbar, -1, 90);
+  gtk_box_pack_start(GTK_BOX(row), vscrollbar, FALSE, FALSE, 0);
+  GtkWidget *paned = gtk_hpaned_new();
+  gtk_paned_pack1(GTK_PANED(paned), gtk_label_new("Left"), TRUE, FALSE);
+  gtk_paned_pack2(GTK_PANED(paned), gtk_label_new("Right"), TRUE, FALSE);
+  gtk_box_pack_start(GTK_BOX(row), paned, TRUE, TRUE, 0);
+  gtk_box_pack_start(GTK_BOX(box), row, TRUE, TRUE, 0);
+
+  gallery.ranges.insert(gallery.ranges.end(), {hscale, hscrollbar, vscrollbar});
+  gallery.scrollbars.insert(gallery.scrollbars.end(), {hscrollbar, vscrollbar});
+  return box;
+}
+
+GtkWidget *tree(Gallery &gallery) {
+  GtkTreeStore *store = gtk_tree_store_new(1, G_TYPE_STRING);
+  GtkTreeIter parent;
+  GtkTreeIter child;
+  for (const char *name : {"Fruit", "Vegetables", "Grains", "Nuts", "Herbs", "Spices"}) {
+    gtk_tree_store_append(store, &parent, nullptr);
+    gtk_tree_store_set(store, &parent, 0, name, -1);
+    for (const char *item : {"First", "Second"}) {
+      gtk_tree_store_append(store, &child, &parent);
+      gtk_tree_store_set(store, &child, 0, item, -1);
+    }
+  }
+  GtkWidget *view = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store));
+  g_object_unref(store);
+  gtk_tree_view_insert_column_with_attributes(GTK_TREE_VIEW(view), -1, "Name",
+                                              gtk_cell_renderer_text_new(), "text", 0,
+                                              nullptr);
+  // Every row but the last open, so that the list is longer than its window.
+  gtk_tree_view_expand_all(GTK_TREE_VIEW(view));
+  GtkTreePath *last = gtk_tree_path_new_from_string("5");
+  gtk_tree_view_collapse_row(GTK_TREE_VIEW(view), last);
+  gtk_tree_path_free(last);
+  GtkTreePath *path = gtk_tree_path_new_first();
+  gtk_tree_selection_select_path(gtk_tree_view_get_selection(GTK_TREE_VIEW(view)), path);
+  gtk_tree_path_free(path);
+
+  GtkWidget *scrolled = gtk_scrolled_window_new(nullptr, nullptr);
+  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER,
+                                 GTK_POLICY_ALWAYS);
+  gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scrolled), GTK_SHADOW_IN);
+  gtk_container_add(GTK_CONTAINER(scrolled), view);
+  gtk_widget_set_size_request(scrolled, 160, 120);
+  gallery.ranges.push_back(gtk_scrolled_window_get_vscrollbar(GTK_SCROLLED_WINDOW(scrolled)));
+  gallery.scrollbars.push_back(gallery.ranges.back());
+  return scrolled;
+}
+
+GtkWidget *menu_bar(Gallery &gallery) {
+  GtkWidget *bar = gtk_menu_bar_new();
+  GtkWidget *file = gtk_menu_item_new_with_label("File");
+  gtk_menu_shell_append(GTK_MENU_SHELL(bar), file);
+  gtk_menu_shell_append(GTK_MENU_SHELL(bar), gtk_menu_item_new_with_label("Edit"));
+
+  GtkWidget *menu = gtk_menu_new();
+  gallery.menu_item = gtk_menu_item_new_with_label("Open");
+  gtk_menu_shell_append(GTK_MENU_SHELL(menu), gallery.menu_item);
+  GtkWidget *check = gtk_check_menu_item_new_with_label("Checked item");
+  gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(check), TRUE);
+  gtk_menu_shell_append(GTK_MENU_SHELL(menu), check);
+  GtkWidget *radio = gtk_radio_menu_item_new_with_label(nullptr, "Radio item");
+  gtk_menu_shell_append(GTK_MENU_SHELL(menu), radio);
+  gtk_menu_shell_append(GTK_MENU_SHELL(menu), gtk_separator_menu_item_new());
+  GtkWidget *more = gtk_menu_item_new_with_label("More");
+  GtkWidget *submenu = gtk_menu_new();
+  gtk_menu_shell_append(GTK_MENU_SHELL(submenu), gtk_menu_item_new_with_label("Nothing"));
+  gtk_menu_item_set_submenu(GTK_MENU_ITEM(more), submenu);
+  gtk_menu_shell_append(GTK_MENU_SHELL(menu), more);
+  gtk_widget_show_all(menu);
+  gallery.menu = menu;
+  return bar;
+}
+
+}  // namespace
+
+Gallery gallery_new() {
+  Gallery gallery;
+  gallery.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(gallery.window), "Brindle for GTK 2");
+  GtkWidget *outer = gtk_vbox_new(FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(outer), menu_bar(gallery), FALSE, FALSE, 0);
+
+  GtkWidget *body = gtk_hbox_new(FALSE, 8);
+  gtk_container_set_border_width(GTK_CONTAINER(body), 10);
+  gtk_box_pack_start(GTK_BOX(body), framed("Buttons", buttons()), FALSE, FALSE, 0);
+
+  GtkWidget *notebook = gtk_notebook_new();
+  gtk_notebook_append_page(GTK_NOTEBOOK(notebook), ranges(gallery),
+                           gtk_label_new("Ranges"));
+  gtk_notebook_append_page(GTK_NOTEBOOK(notebook), gtk_label_new("Nothing here"),
+                           gtk_label_new("Other"));
+  gtk_box_pack_start(GTK_BOX(body), notebook, TRUE, TRUE, 0);
+  gtk_box_pack_start(GTK_BOX(body), tree(gallery), FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(outer), body, TRUE, TRUE, 0);
+
+  GtkWidget *status = gtk_statusbar_new();
+  gtk_statusbar_push(GTK_STATUSBAR(status), 0, "Ready");
+  gtk_box_pack_start(GTK_BOX(outer), status, FALSE, FALSE, 0);
+  gtk_container_add(GTK_CONTAINER(gallery.window), outer);
+  return gallery;
+}
+
+void popup_menu(Gallery &gallery, gint x, gint y) {
+  gtk_menu_popup(GTK_MENU(gallery.menu), nullptr, nullptr, nullptr, nullptr, 0,
+                 GDK_CURRENT_TIME);
+  gtk_window_move(GTK_WINDOW(GTK_MENU(gallery.menu)->toplevel), x, y);
+  gtk_menu_shell_select_item(GTK_MENU_SHELL(gallery.menu), gallery.menu_item);
+}
+
+void settle() {
+  for (int i = 0; i < 40; ++i) {
+    while (gtk_events_pending()) gtk_main_iteration();
+    gdk_window_process_all_updates();
+    gdk_flush();
+    usleep(10000);
+  }
+}
+
+}  // namespace brindle_gtk2

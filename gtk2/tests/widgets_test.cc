@@ -1,0 +1,175 @@
+// Real GTK 2 widgets with the twin's theme: the engine is the one drawing, GTK reports
+// nothing wrong, and the trough's checker shows in troughs and nowhere else.
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "gallery.h"
+#include "xvfb.h"
+
+namespace brindle_gtk2 {
+namespace {
+
+std::vector<std::string> *messages() {
+  static std::vector<std::string> list;
+  return &list;
+}
+
+void collect(const gchar *domain, GLogLevelFlags level, const gchar *message, gpointer) {
+  if ((level & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)) == 0) return;
+  messages()->push_back(std::string(domain != nullptr ? domain : "") + ": " + message);
+}
+
+class GtkEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (const char *given = std::getenv("BRINDLE_TEST_DISPLAY")) {
+      setenv("DISPLAY", given, 1);
+    } else {
+      std::string error;
+      ASSERT_TRUE(xvfb_.start(&error)) << error;
+      setenv("DISPLAY", xvfb_.display().c_str(), 1);
+    }
+    g_log_set_default_handler(collect, nullptr);
+    for (const char *domain : {"Gtk", "Gdk", "GLib", "GLib-GObject", "Pango", "GdkPixbuf"})
+      g_log_set_handler(domain, GLogLevelFlags(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL), collect,
+                        nullptr);
+    ASSERT_TRUE(gtk_init_check(nullptr, nullptr));
+  }
+  void TearDown() override { xvfb_.stop(); }
+
+ private:
+  brindle_test::Xvfb xvfb_;
+};
+
+const auto *const environment = ::testing::AddGlobalTestEnvironment(new GtkEnvironment);
+
+// Pixels of a window as the X server holds them, children included.
+struct Pixels {
+  int width = 0;
+  int height = 0;
+  std::vector<guint32> rgb;
+  guint32 at(int x, int y) const { return rgb[static_cast<std::size_t>(y * width + x)]; }
+};
+
+Pixels read(GdkWindow *window) {
+  Pixels p;
+  gdk_drawable_get_size(window, &p.width, &p.height);
+  GdkImage *image = gdk_drawable_get_image(window, 0, 0, p.width, p.height);
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) p.rgb.push_back(gdk_image_get_pixel(image, x, y));
+  g_object_unref(image);
+  return p;
+}
+
+// Pixels that belong to a 4 x 4 checker of the two colours: smaller runs of the two
+// alternating colours occur at the edges of round indicators.
+std::vector<bool> checker(const Pixels &p, guint32 a, guint32 b) {
+  constexpr int n = 4;
+  std::vector<bool> in(p.rgb.size(), false);
+  const auto index = [&](int x, int y) { return static_cast<std::size_t>(y * p.width + x); };
+  for (int y = 0; y + n <= p.height; ++y)
+    for (int x = 0; x + n <= p.width; ++x) {
+      const guint32 c = p.at(x, y);
+      if (c != a && c != b) continue;
+      const guint32 other = c == a ? b : a;
+      bool match = true;
+      for (int dy = 0; dy < n && match; ++dy)
+        for (int dx = 0; dx < n && match; ++dx)
+          match = p.at(x + dx, y + dy) == ((dx + dy) % 2 == 0 ? c : other);
+      if (!match) continue;
+      for (int dy = 0; dy < n; ++dy)
+        for (int dx = 0; dx < n; ++dx) in[index(x + dx, y + dy)] = true;
+    }
+  return in;
+}
+
+// A widget's allocation in its toplevel's coordinates.
+GdkRectangle in_toplevel(GtkWidget *widget) {
+  gint x = 0;
+  gint y = 0;
+  gtk_widget_translate_coordinates(widget, gtk_widget_get_toplevel(widget), 0, 0, &x, &y);
+  return {x, y, widget->allocation.width, widget->allocation.height};
+}
+
+bool inside(const GdkRectangle &r, int x, int y) {
+  return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height;
+}
+
+class Widgets : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    gallery = new Gallery(gallery_new());
+    gtk_window_move(GTK_WINDOW(gallery->window), 0, 0);
+    gtk_widget_show_all(gallery->window);
+    settle();
+  }
+  static Gallery *gallery;
+};
+
+Gallery *Widgets::gallery = nullptr;
+
+TEST_F(Widgets, TheEngineDrawsThemAndGtkReportsNothing) {
+  EXPECT_STREQ(G_OBJECT_TYPE_NAME(gallery->window->style), "BrindleStyle");
+  popup_menu(*gallery, 40, 40);
+  settle();
+  EXPECT_STREQ(G_OBJECT_TYPE_NAME(gallery->menu_item->style), "BrindleStyle");
+  gtk_menu_popdown(GTK_MENU(gallery->menu));
+  settle();
+  for (const std::string &message : *messages()) ADD_FAILURE() << message;
+}
+
+TEST_F(Widgets, TheCheckerShowsInEveryScrollbarsTroughAndOutsideNoRange) {
+  GtkStyle *style = gallery->window->style;
+  const Pixels p = read(gallery->window->window);
+  const std::vector<bool> dither =
+      checker(p, style->bg[GTK_STATE_NORMAL].pixel, style->light[GTK_STATE_NORMAL].pixel);
+
+  std::vector<GdkRectangle> ranges;
+  for (GtkWidget *range : gallery->ranges) ranges.push_back(in_toplevel(range));
+  int stray = 0;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      if (!dither[static_cast<std::size_t>(y * p.width + x)]) continue;
+      bool in_range = false;
+      for (const GdkRectangle &r : ranges) in_range = in_range || inside(r, x, y);
+      if (!in_range && stray++ == 0)
+        ADD_FAILURE() << "checker outside a range at " << x << "," << y;
+    }
+  EXPECT_EQ(stray, 0);
+
+  for (GtkWidget *scrollbar : gallery->scrollbars) {
+    const GdkRectangle r = in_toplevel(scrollbar);
+    int count = 0;
+    for (int y = r.y; y < r.y + r.height; ++y)
+      for (int x = r.x; x < r.x + r.width; ++x)
+        count += dither[static_cast<std::size_t>(y * p.width + x)];
+    EXPECT_GT(count, 0) << G_OBJECT_TYPE_NAME(scrollbar) << " at " << r.x << "," << r.y;
+  }
+  // The toplevel's border, which no widget covers, keeps the plain background.
+  EXPECT_EQ(p.at(p.width - 3, p.height / 2), style->bg[GTK_STATE_NORMAL].pixel);
+}
+
+TEST_F(Widgets, AHighlightedMenuItemTakesTheSelectionAndTheMenuNoChecker) {
+  popup_menu(*gallery, 40, 40);
+  settle();
+  GtkStyle *style = gallery->menu->style;
+  const Pixels p = read(GTK_MENU(gallery->menu)->toplevel->window);
+  const std::vector<bool> dither =
+      checker(p, style->bg[GTK_STATE_NORMAL].pixel, style->light[GTK_STATE_NORMAL].pixel);
+  int checkered = 0;
+  for (bool b : dither) checkered += b;
+  EXPECT_EQ(checkered, 0);
+  const GdkRectangle item = in_toplevel(gallery->menu_item);
+  EXPECT_EQ(p.at(item.x + item.width - 4, item.y + item.height / 2),
+            gallery->menu_item->style->bg[GTK_STATE_PRELIGHT].pixel);
+  gtk_menu_popdown(GTK_MENU(gallery->menu));
+  settle();
+}
+
+}  // namespace
+}  // namespace brindle_gtk2

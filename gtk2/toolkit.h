@@ -1,0 +1,50 @@
+// What the figures read of GTK 2 itself, apart from the style's GCs: the frame thickness
+// (kept by the style), a drawable's size, kind and depth, the progress-bar test, the font,
+// whose window a figure draws into, and where a slider's window lies. The GTK 2 build
+// finds this header in place of GTK+ 1.2's.
+#ifndef BRINDLE_TOOLKIT_H
+#define BRINDLE_TOOLKIT_H
+
+#include <gtk/gtk.h>
+
+// The style class's slots and signatures that only one toolkit has.
+#define BRINDLE_GTK2 1
+
+namespace brindle {
+
+// GTK 2 declares the detail argument const.
+using Detail = const gchar *;
+
+inline gint style_xthickness(const GtkStyle *style) { return style->xthickness; }
+inline gint style_ythickness(const GtkStyle *style) { return style->ythickness; }
+
+inline void drawable_get_size(GdkWindow *drawable, gint *width, gint *height) {
+  gdk_drawable_get_size(drawable, width, height);
+}
+
+// GTK 2's window types have no pixmap kind (5 is a foreign window).
+inline bool drawable_is_pixmap(GdkWindow *drawable) { return GDK_IS_PIXMAP(drawable); }
+
+// GDK keeps the depth: no round trip.
+inline gint drawable_depth(GdkWindow *drawable) { return gdk_drawable_get_depth(drawable); }
+
+inline bool widget_is_progress_bar(GtkWidget *widget) {
+  return widget != nullptr && GTK_IS_PROGRESS_BAR(widget);
+}
+
+inline GdkFont *style_font(GtkStyle *style) { return gtk_style_get_font(style); }
+
+// Most GTK 2 widgets draw into a window of some ancestor: only a widget's own window may
+// have its background changed.
+inline bool widget_owns_window(GdkWindow *drawable, GtkWidget *widget) {
+  return widget != nullptr && gtk_widget_get_has_window(widget) &&
+         drawable == gtk_widget_get_window(widget);
+}
+
+// A scale's slider has no window of its own: its figure is placed from the box's origin.
+inline gint slider_origin_x(gint x) { return x; }
+inline gint slider_origin_y(gint y) { return y; }
+
+}  // namespace brindle
+
+#endif
