@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "c_calls.h"
 #include "engine_test.h"
 
 namespace brindle_test {
@@ -19,12 +20,13 @@ std::vector<std::string> top_level(const std::vector<std::string> &trace) {
   return out;
 }
 
+// Called from C, as GTK calls it, so that an arrow type outside the four can be passed.
 class Arrow : public EngineTest {
  protected:
   void draw(GdkWindow *win, GtkStateType state, GdkRectangle *area, const char *detail,
-            GtkArrowType arrow, gint fill, int x, int y, int width, int height) {
-    klass->draw_arrow(style, win, state, GTK_SHADOW_OUT, area, nullptr,
-                      const_cast<gchar *>(detail), arrow, fill, x, y, width, height);
+            gint arrow, gint fill, int x, int y, int width, int height) {
+    c_draw_arrow(style, win, state, GTK_SHADOW_OUT, area, nullptr, const_cast<gchar *>(detail),
+                 arrow, fill, x, y, width, height);
   }
 };
 
@@ -149,7 +151,7 @@ struct PointsCase {
   const char *name;
   GtkStateType state;
   const char *detail;
-  GtkArrowType arrow;
+  gint arrow;
   gint fill;
   int x, y, width, height;
   std::vector<std::string> expected;  // the calls at the method's own level
@@ -207,7 +209,7 @@ TEST_F(Arrow, PointsByTrace) {
       // No minimum: W = H = -1.
       {"4x4 up", normal, nullptr, GTK_ARROW_UP, FALSE, 0, 0, 4, 4,
        triangle("black_gc", "[(2, 2), (0, 2), (2, 2)]")},
-      {"arrow type out of range", normal, nullptr, static_cast<GtkArrowType>(4), FALSE, 0, 0,
+      {"arrow type out of range", normal, nullptr, 4, FALSE, 0, 0,
        15, 15, {}},
       // Points are 16-bit: every coordinate is taken to its low 16 bits.
       {"beyond 32767", normal, nullptr, GTK_ARROW_UP, FALSE, 32760, 0, 40, 15,
@@ -262,7 +264,7 @@ TEST_F(Arrow, UnknownArrowTypeDrawsOnlyTheBox) {
   GdkWindow *win = make_window(15, 15);
   GdkRectangle area{0, 0, 15, 15};
   host::trace_start();
-  draw(win, GTK_STATE_NORMAL, &area, nullptr, static_cast<GtkArrowType>(7), TRUE, 0, 0, 15,
+  draw(win, GTK_STATE_NORMAL, &area, nullptr, 7, TRUE, 0, 0, 15,
        15);
   EXPECT_EQ(top_level(host::trace_stop()),
             std::vector<std::string>({

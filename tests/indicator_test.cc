@@ -86,7 +86,7 @@ TEST_F(CheckIndicator, UncheckedForEveryOtherShadowTypeByPixels) {
       "..............",
   });
   const GtkShadowType shadows[] = {GTK_SHADOW_NONE, GTK_SHADOW_OUT, GTK_SHADOW_ETCHED_IN,
-                                   GTK_SHADOW_ETCHED_OUT, static_cast<GtkShadowType>(9)};
+                                   GTK_SHADOW_ETCHED_OUT, static_cast<GtkShadowType>(7)};
   for (GtkShadowType shadow : shadows) {
     SCOPED_TRACE(static_cast<int>(shadow));
     GdkWindow *win = make_window(14, 13);

@@ -356,7 +356,7 @@ TEST_F(Diamond, RaisedByPixels) {
 // all the same.
 TEST_F(Diamond, OtherShadowTypesDrawNothing) {
   const GtkShadowType shadows[] = {GTK_SHADOW_NONE, GTK_SHADOW_ETCHED_IN, GTK_SHADOW_ETCHED_OUT,
-                                   static_cast<GtkShadowType>(8)};
+                                   static_cast<GtkShadowType>(7)};
   for (GtkShadowType shadow : shadows) {
     SCOPED_TRACE(static_cast<int>(shadow));
     GdkWindow *win = make_window(14, 14);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "c_calls.h"
 #include "engine_test.h"
 
 namespace brindle_test {
@@ -152,9 +153,9 @@ TEST_F(Text, OvalCrossAndRampDrawNothingAndTouchNoGC) {
   GdkRectangle area{1, 1, 10, 10};
   const GtkShadowType shadows[] = {GTK_SHADOW_NONE,       GTK_SHADOW_IN,
                                    GTK_SHADOW_OUT,        GTK_SHADOW_ETCHED_IN,
-                                   GTK_SHADOW_ETCHED_OUT, static_cast<GtkShadowType>(9)};
-  const GtkArrowType arrows[] = {GTK_ARROW_UP, GTK_ARROW_DOWN, GTK_ARROW_LEFT, GTK_ARROW_RIGHT,
-                                 static_cast<GtkArrowType>(6)};
+                                   GTK_SHADOW_ETCHED_OUT, static_cast<GtkShadowType>(7)};
+  // From C, as GTK calls it, any int can be an arrow type.
+  const gint arrows[] = {GTK_ARROW_UP, GTK_ARROW_DOWN, GTK_ARROW_LEFT, GTK_ARROW_RIGHT, 4, -1};
   struct Size {
     int x, y, width, height;
   };
@@ -169,9 +170,9 @@ TEST_F(Text, OvalCrossAndRampDrawNothingAndTouchNoGC) {
                            z.height);
           klass->draw_cross(style, win, state, shadow, a, nullptr, const_cast<gchar *>("cross"),
                             z.x, z.y, z.width, z.height);
-          for (GtkArrowType arrow : arrows)
-            klass->draw_ramp(style, win, state, shadow, a, nullptr, nullptr, arrow, z.x, z.y,
-                             z.width, z.height);
+          for (gint arrow : arrows)
+            c_draw_ramp(style, win, state, shadow, a, nullptr, nullptr, arrow, z.x, z.y,
+                        z.width, z.height);
         }
   }
   EXPECT_EQ(host::trace_stop(), std::vector<std::string>{});
