@@ -103,7 +103,7 @@ extern "C" {
 
 void gdk_window_get_size(GdkWindow *window, gint *width, gint *height) {
   if (!gdk_ok(window, nullptr, false, "gdk_window_get_size")) return;
-  trace_line("gdk_window_get_size(" +
+  HOST_TRACE("gdk_window_get_size(" +
              args({name_of(window), width ? "&width" : "NULL", height ? "&height" : "NULL"}) +
              ")");
   if (width != nullptr) *width = drawable(window)->width;
@@ -112,14 +112,14 @@ void gdk_window_get_size(GdkWindow *window, gint *width, gint *height) {
 
 GdkWindowType gdk_window_get_type(GdkWindow *window) {
   if (!gdk_ok(window, nullptr, false, "gdk_window_get_type")) return GDK_WINDOW_ROOT;
-  trace_line("gdk_window_get_type(" + name_of(window) + ")");
+  HOST_TRACE("gdk_window_get_type(" + name_of(window) + ")");
   return drawable(window)->is_pixmap ? GDK_WINDOW_PIXMAP : GDK_WINDOW_TOPLEVEL;
 }
 
 void gdk_window_get_geometry(GdkWindow *window, gint *x, gint *y, gint *width, gint *height,
                              gint *depth) {
   if (!gdk_ok(window, nullptr, false, "gdk_window_get_geometry")) return;
-  trace_line("gdk_window_get_geometry(" +
+  HOST_TRACE("gdk_window_get_geometry(" +
              args({name_of(window), x ? "&x" : "NULL", y ? "&y" : "NULL",
                    width ? "&width" : "NULL", height ? "&height" : "NULL",
                    depth ? "&depth" : "NULL"}) +
@@ -141,7 +141,7 @@ void gdk_window_get_geometry(GdkWindow *window, gint *x, gint *y, gint *width, g
 
 void gdk_window_set_back_pixmap(GdkWindow *window, GdkPixmap *pixmap, gint parent_relative) {
   if (!gdk_ok(window, nullptr, false, "gdk_window_set_back_pixmap")) return;
-  trace_line("gdk_window_set_back_pixmap(" +
+  HOST_TRACE("gdk_window_set_back_pixmap(" +
              args({name_of(window), pixmap ? name_of(pixmap) : "NULL",
                    name_of_bool(parent_relative)}) +
              ")");
@@ -150,20 +150,20 @@ void gdk_window_set_back_pixmap(GdkWindow *window, GdkPixmap *pixmap, gint paren
 
 void gdk_window_clear(GdkWindow *window) {
   if (!gdk_ok(window, nullptr, false, "gdk_window_clear")) return;
-  trace_line("gdk_window_clear(" + name_of(window) + ")");
+  HOST_TRACE("gdk_window_clear(" + name_of(window) + ")");
   if (!live(window)) return;
   XClearWindow(state().display, drawable(window)->xid);
 }
 
 void gdk_window_clear_area(GdkWindow *window, gint x, gint y, gint width, gint height) {
   if (!gdk_ok(window, nullptr, false, "gdk_window_clear_area")) return;
-  trace_line("gdk_window_clear_area(" +
+  HOST_TRACE("gdk_window_clear_area(" +
              args({name_of(window), num(x), num(y), num(width), num(height)}) + ")");
   host::detail::clear_area_raw(window, x, y, width, height);
 }
 
 GdkPixmap *gdk_pixmap_new(GdkWindow *window, gint width, gint height, gint depth) {
-  trace_line("gdk_pixmap_new(" +
+  HOST_TRACE("gdk_pixmap_new(" +
              args({window ? name_of(window) : "NULL", num(width), num(height), num(depth)}) +
              ")");
   if (state().display == nullptr) return nullptr;
@@ -194,7 +194,7 @@ GdkPixmap *gdk_pixmap_ref(GdkPixmap *pixmap) {
 
 void gdk_pixmap_unref(GdkPixmap *pixmap) {
   if (!gdk_ok(pixmap, nullptr, false, "gdk_pixmap_unref")) return;
-  trace_line("gdk_pixmap_unref(" + name_of(pixmap) + ")");
+  HOST_TRACE("gdk_pixmap_unref(" + name_of(pixmap) + ")");
   auto *d = drawable(pixmap);
   if (--d->refs > 0) return;
   if (state().display != nullptr && d->xid != 0) XFreePixmap(state().display, d->xid);
@@ -209,7 +209,7 @@ void gdk_gc_set_clip_rectangle(GdkGC *g, GdkRectangle *rectangle) {
     g_log("Gdk", G_LOG_LEVEL_CRITICAL, "gdk_gc_set_clip_rectangle: assertion `gc != NULL' failed");
     return;
   }
-  trace_line("gdk_gc_set_clip_rectangle(" + args({name_of(g), name_of(rectangle)}) + ")");
+  HOST_TRACE("gdk_gc_set_clip_rectangle(" + args({name_of(g), name_of(rectangle)}) + ")");
   auto *hg = gc(g);
   if (rectangle != nullptr) {
     hg->clipped = true;
@@ -228,14 +228,14 @@ void gdk_gc_set_clip_rectangle(GdkGC *g, GdkRectangle *rectangle) {
 
 void gdk_draw_point(GdkDrawable *target, GdkGC *g, gint x, gint y) {
   if (!gdk_ok(target, g, true, "gdk_draw_point")) return;
-  trace_line("gdk_draw_point(" + args({name_of(target), name_of(g), num(x), num(y)}) + ")");
+  HOST_TRACE("gdk_draw_point(" + args({name_of(target), name_of(g), num(x), num(y)}) + ")");
   if (!live(target)) return;
   XDrawPoint(state().display, drawable(target)->xid, gc(g)->xgc, x, y);
 }
 
 void gdk_draw_line(GdkDrawable *target, GdkGC *g, gint x1, gint y1, gint x2, gint y2) {
   if (!gdk_ok(target, g, true, "gdk_draw_line")) return;
-  trace_line("gdk_draw_line(" +
+  HOST_TRACE("gdk_draw_line(" +
              args({name_of(target), name_of(g), num(x1), num(y1), num(x2), num(y2)}) + ")");
   if (!live(target)) return;
   XDrawLine(state().display, drawable(target)->xid, gc(g)->xgc, x1, y1, x2, y2);
@@ -244,7 +244,7 @@ void gdk_draw_line(GdkDrawable *target, GdkGC *g, gint x1, gint y1, gint x2, gin
 void gdk_draw_rectangle(GdkDrawable *target, GdkGC *g, gint filled, gint x, gint y,
                         gint width, gint height) {
   if (!gdk_ok(target, g, true, "gdk_draw_rectangle")) return;
-  trace_line("gdk_draw_rectangle(" +
+  HOST_TRACE("gdk_draw_rectangle(" +
              args({name_of(target), name_of(g), name_of_bool(filled), num(x), num(y),
                    num(width), num(height)}) +
              ")");
@@ -263,7 +263,7 @@ void gdk_draw_rectangle(GdkDrawable *target, GdkGC *g, gint filled, gint x, gint
 void gdk_draw_arc(GdkDrawable *target, GdkGC *g, gint filled, gint x, gint y, gint width,
                   gint height, gint angle1, gint angle2) {
   if (!gdk_ok(target, g, true, "gdk_draw_arc")) return;
-  trace_line("gdk_draw_arc(" +
+  HOST_TRACE("gdk_draw_arc(" +
              args({name_of(target), name_of(g), name_of_bool(filled), num(x), num(y),
                    num(width), num(height), num(angle1), num(angle2)}) +
              ")");
@@ -285,26 +285,35 @@ void gdk_draw_polygon(GdkDrawable *target, GdkGC *g, gint filled, GdkPoint *poin
     g_log("Gdk", G_LOG_LEVEL_CRITICAL, "gdk_draw_polygon: assertion `points != NULL' failed");
     return;
   }
-  std::string list = "[";
-  for (gint i = 0; i < npoints; ++i) {
-    if (i) list += ", ";
-    list += "(" + num(points[i].x) + ", " + num(points[i].y) + ")";
+  if (state().tracing) {
+    std::string list = "[";
+    for (gint i = 0; i < npoints; ++i) {
+      if (i) list += ", ";
+      list += "(" + num(points[i].x) + ", " + num(points[i].y) + ")";
+    }
+    list += "]";
+    HOST_TRACE("gdk_draw_polygon(" + args({name_of(target), name_of(g), name_of_bool(filled), list}) + ")");
   }
-  list += "]";
-  trace_line("gdk_draw_polygon(" + args({name_of(target), name_of(g), name_of_bool(filled), list}) + ")");
   if (!live(target)) return;
-  std::vector<XPoint> xpoints;
-  xpoints.reserve(static_cast<std::size_t>(npoints) + 1);
-  for (gint i = 0; i < npoints; ++i) xpoints.push_back(XPoint{points[i].x, points[i].y});
+  // Small polygons (every one the engine makes) are converted on the stack.
+  XPoint small[32];
+  std::vector<XPoint> large;
+  XPoint *xpoints = small;
+  if (static_cast<std::size_t>(npoints) + 1 > std::size(small)) {
+    large.resize(static_cast<std::size_t>(npoints) + 1);
+    xpoints = large.data();
+  }
+  for (gint i = 0; i < npoints; ++i) xpoints[i] = XPoint{points[i].x, points[i].y};
   if (filled) {
-    XFillPolygon(state().display, drawable(target)->xid, gc(g)->xgc, xpoints.data(), npoints,
-                 Complex, CoordModeOrigin);
+    XFillPolygon(state().display, drawable(target)->xid, gc(g)->xgc, xpoints, npoints, Complex,
+                 CoordModeOrigin);
   } else {
     // GDK closes an open outline with the first point.
+    int count = npoints;
     if (points[0].x != points[npoints - 1].x || points[0].y != points[npoints - 1].y)
-      xpoints.push_back(xpoints.front());
-    XDrawLines(state().display, drawable(target)->xid, gc(g)->xgc, xpoints.data(),
-               static_cast<int>(xpoints.size()), CoordModeOrigin);
+      xpoints[count++] = xpoints[0];
+    XDrawLines(state().display, drawable(target)->xid, gc(g)->xgc, xpoints, count,
+               CoordModeOrigin);
   }
 }
 
@@ -315,7 +324,7 @@ void gdk_draw_string(GdkDrawable *target, GdkFont *f, GdkGC *g, gint x, gint y,
     g_log("Gdk", G_LOG_LEVEL_CRITICAL, "gdk_draw_string: assertion `font != NULL' failed");
     return;
   }
-  trace_line("gdk_draw_string(" +
+  HOST_TRACE("gdk_draw_string(" +
              args({name_of(target), "font", name_of(g), num(x), num(y),
                    std::string("\"") + string + "\""}) +
              ")");

@@ -67,7 +67,7 @@ extern "C" {
 // ---- Types -----------------------------------------------------------------------------
 
 gboolean gtk_type_is_a(GtkType type, GtkType is_a_type) {
-  trace_line("gtk_type_is_a(" + host::type_name(type) + ", " + host::type_name(is_a_type) + ")");
+  HOST_TRACE("gtk_type_is_a(" + host::type_name(type) + ", " + host::type_name(is_a_type) + ")");
   for (GtkType t = type; t != 0;) {
     if (t == is_a_type) return TRUE;
     if (t > state().types.size()) return FALSE;
@@ -77,7 +77,7 @@ gboolean gtk_type_is_a(GtkType type, GtkType is_a_type) {
 }
 
 GtkType gtk_progress_bar_get_type(void) {
-  trace_line("gtk_progress_bar_get_type()");
+  HOST_TRACE("gtk_progress_bar_get_type()");
   return host::type_from_name("GtkProgressBar");
 }
 
@@ -86,7 +86,7 @@ GtkType gtk_progress_bar_get_type(void) {
 void gtk_style_apply_default_background(GtkStyle *style, GdkWindow *window, gboolean set_bg,
                                         GtkStateType state_type, GdkRectangle *area, gint x,
                                         gint y, gint width, gint height) {
-  trace_line("gtk_style_apply_default_background(" +
+  HOST_TRACE("gtk_style_apply_default_background(" +
              name_of(window) + ", " + name_of_bool(set_bg) + ", " + num(state_type) + ", " +
              name_of(area) + ", " + rect(x, y, width, height) + ")");
   if (style == nullptr || window == nullptr) return;
@@ -137,7 +137,7 @@ GtkStyle *gtk_style_copy(GtkStyle *style) {
 
 void gtk_draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                   GtkShadowType shadow_type, gint x, gint y, gint width, gint height) {
-  trace_line("gtk_draw_box(" + name_of(window) + ", " + num(state_type) + ", " +
+  HOST_TRACE("gtk_draw_box(" + name_of(window) + ", " + num(state_type) + ", " +
              num(shadow_type) + ", " + rect(x, y, width, height) + ")");
   PAINT_GUARD(draw_box);
   TraceNest nest;
@@ -148,7 +148,7 @@ void gtk_draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 void gtk_paint_hline(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                      GdkRectangle *area, GtkWidget *widget, gchar *detail, gint x1, gint x2,
                      gint y) {
-  trace_line("gtk_paint_hline(" + common(window, state_type, area, widget, detail) + ", " +
+  HOST_TRACE("gtk_paint_hline(" + common(window, state_type, area, widget, detail) + ", " +
              num(x1) + ", " + num(x2) + ", " + num(y) + ")");
   PAINT_GUARD(draw_hline);
   TraceNest nest;
@@ -158,7 +158,7 @@ void gtk_paint_hline(GtkStyle *style, GdkWindow *window, GtkStateType state_type
 void gtk_paint_vline(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                      GdkRectangle *area, GtkWidget *widget, gchar *detail, gint y1, gint y2,
                      gint x) {
-  trace_line("gtk_paint_vline(" + common(window, state_type, area, widget, detail) + ", " +
+  HOST_TRACE("gtk_paint_vline(" + common(window, state_type, area, widget, detail) + ", " +
              num(y1) + ", " + num(y2) + ", " + num(x) + ")");
   PAINT_GUARD(draw_vline);
   TraceNest nest;
@@ -169,7 +169,7 @@ void gtk_paint_vline(GtkStyle *style, GdkWindow *window, GtkStateType state_type
   void fn(GtkStyle *style, GdkWindow *window, GtkStateType state_type,                     \
           GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget, gchar *detail, \
           gint x, gint y, gint width, gint height) {                                       \
-    trace_line(#fn "(" + common(window, state_type, shadow_type, area, widget, detail) +   \
+    HOST_TRACE(#fn "(" + common(window, state_type, shadow_type, area, widget, detail) +   \
                ", " + rect(x, y, width, height) + ")");                                    \
     PAINT_GUARD(slot);                                                                     \
     TraceNest nest;                                                                        \
@@ -190,7 +190,7 @@ PAINT_RECT(gtk_paint_tab, draw_tab)
 void gtk_paint_polygon(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                        GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                        gchar *detail, GdkPoint *points, gint npoints, gint fill) {
-  trace_line("gtk_paint_polygon(" + common(window, state_type, shadow_type, area, widget, detail) +
+  HOST_TRACE("gtk_paint_polygon(" + common(window, state_type, shadow_type, area, widget, detail) +
              ", " + num(npoints) + ", " + name_of_bool(fill) + ")");
   PAINT_GUARD(draw_polygon);
   TraceNest nest;
@@ -202,7 +202,7 @@ void gtk_paint_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type
                      GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                      gchar *detail, GtkArrowType arrow_type, gint fill, gint x, gint y,
                      gint width, gint height) {
-  trace_line("gtk_paint_arrow(" + common(window, state_type, shadow_type, area, widget, detail) +
+  HOST_TRACE("gtk_paint_arrow(" + common(window, state_type, shadow_type, area, widget, detail) +
              ", " + num(arrow_type) + ", " + name_of_bool(fill) + ", " + rect(x, y, width, height) + ")");
   PAINT_GUARD(draw_arrow);
   TraceNest nest;
@@ -213,7 +213,7 @@ void gtk_paint_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type
 void gtk_paint_string(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                       GdkRectangle *area, GtkWidget *widget, gchar *detail, gint x, gint y,
                       const gchar *string) {
-  trace_line("gtk_paint_string(" + common(window, state_type, area, widget, detail) + ", " +
+  HOST_TRACE("gtk_paint_string(" + common(window, state_type, area, widget, detail) + ", " +
              num(x) + ", " + num(y) + ", \"" + (string ? string : "") + "\")");
   PAINT_GUARD(draw_string);
   TraceNest nest;
@@ -224,7 +224,7 @@ void gtk_paint_ramp(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                     GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                     gchar *detail, GtkArrowType arrow_type, gint x, gint y, gint width,
                     gint height) {
-  trace_line("gtk_paint_ramp(" + common(window, state_type, shadow_type, area, widget, detail) +
+  HOST_TRACE("gtk_paint_ramp(" + common(window, state_type, shadow_type, area, widget, detail) +
              ", " + num(arrow_type) + ", " + rect(x, y, width, height) + ")");
   PAINT_GUARD(draw_ramp);
   TraceNest nest;
@@ -236,7 +236,7 @@ void gtk_paint_shadow_gap(GtkStyle *style, GdkWindow *window, GtkStateType state
                           GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                           gchar *detail, gint x, gint y, gint width, gint height,
                           GtkPositionType gap_side, gint gap_x, gint gap_width) {
-  trace_line("gtk_paint_shadow_gap(" + common(window, state_type, shadow_type, area, widget, detail) +
+  HOST_TRACE("gtk_paint_shadow_gap(" + common(window, state_type, shadow_type, area, widget, detail) +
              ", " + rect(x, y, width, height) + ", " + num(gap_side) + ", " + num(gap_x) +
              ", " + num(gap_width) + ")");
   PAINT_GUARD(draw_shadow_gap);
@@ -249,7 +249,7 @@ void gtk_paint_box_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_ty
                        GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                        gchar *detail, gint x, gint y, gint width, gint height,
                        GtkPositionType gap_side, gint gap_x, gint gap_width) {
-  trace_line("gtk_paint_box_gap(" + common(window, state_type, shadow_type, area, widget, detail) +
+  HOST_TRACE("gtk_paint_box_gap(" + common(window, state_type, shadow_type, area, widget, detail) +
              ", " + rect(x, y, width, height) + ", " + num(gap_side) + ", " + num(gap_x) +
              ", " + num(gap_width) + ")");
   PAINT_GUARD(draw_box_gap);
@@ -262,7 +262,7 @@ void gtk_paint_extension(GtkStyle *style, GdkWindow *window, GtkStateType state_
                          GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                          gchar *detail, gint x, gint y, gint width, gint height,
                          GtkPositionType gap_side) {
-  trace_line("gtk_paint_extension(" + common(window, state_type, shadow_type, area, widget, detail) +
+  HOST_TRACE("gtk_paint_extension(" + common(window, state_type, shadow_type, area, widget, detail) +
              ", " + rect(x, y, width, height) + ", " + num(gap_side) + ")");
   PAINT_GUARD(draw_extension);
   TraceNest nest;
@@ -273,7 +273,7 @@ void gtk_paint_extension(GtkStyle *style, GdkWindow *window, GtkStateType state_
 void gtk_paint_focus(GtkStyle *style, GdkWindow *window, GdkRectangle *area,
                      GtkWidget *widget, gchar *detail, gint x, gint y, gint width,
                      gint height) {
-  trace_line("gtk_paint_focus(" + name_of(window) + ", " + name_of(area) + ", " +
+  HOST_TRACE("gtk_paint_focus(" + name_of(window) + ", " + name_of(area) + ", " +
              name_of_widget(widget) + ", " + name_of_detail(detail) + ", " +
              rect(x, y, width, height) + ")");
   PAINT_GUARD(draw_focus);
@@ -285,7 +285,7 @@ void gtk_paint_slider(GtkStyle *style, GdkWindow *window, GtkStateType state_typ
                       GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                       gchar *detail, gint x, gint y, gint width, gint height,
                       GtkOrientation orientation) {
-  trace_line("gtk_paint_slider(" + common(window, state_type, shadow_type, area, widget, detail) +
+  HOST_TRACE("gtk_paint_slider(" + common(window, state_type, shadow_type, area, widget, detail) +
              ", " + rect(x, y, width, height) + ", " + num(orientation) + ")");
   PAINT_GUARD(draw_slider);
   TraceNest nest;
@@ -297,7 +297,7 @@ void gtk_paint_handle(GtkStyle *style, GdkWindow *window, GtkStateType state_typ
                       GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                       gchar *detail, gint x, gint y, gint width, gint height,
                       GtkOrientation orientation) {
-  trace_line("gtk_paint_handle(" + common(window, state_type, shadow_type, area, widget, detail) +
+  HOST_TRACE("gtk_paint_handle(" + common(window, state_type, shadow_type, area, widget, detail) +
              ", " + rect(x, y, width, height) + ", " + num(orientation) + ")");
   PAINT_GUARD(draw_handle);
   TraceNest nest;

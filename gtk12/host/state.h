@@ -76,6 +76,12 @@ inline HostFont *font(GdkFont *f) { return reinterpret_cast<HostFont *>(f); }
 // ---- Trace helpers -------------------------------------------------------------------
 
 void trace_line(const std::string &line);
+// A trace line is built only while tracing: with the trace off the host allocates nothing
+// on the drawing path, so that what a call allocates is the engine's own.
+#define HOST_TRACE(...)                                                          \
+  do {                                                                           \
+    if (::host::detail::state().tracing) ::host::detail::trace_line(__VA_ARGS__); \
+  } while (0)
 std::string name_of(GdkWindow *drawable);
 std::string name_of(GdkGC *gc);
 std::string name_of(const GdkRectangle *area);
