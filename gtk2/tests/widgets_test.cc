@@ -2,7 +2,9 @@
 // nothing wrong, and the trough's checker shows in troughs and nowhere else.
 
 #include <gtest/gtest.h>
+#include <glib/gstdio.h>
 #include <gtk/gtk.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -100,6 +102,31 @@ bool inside(const GdkRectangle &r, int x, int y) {
   return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height;
 }
 
+// Makes GTK read the resource files again, as a theme switch does.
+void use_rc_files(const gchar *const *files) {
+  gtk_rc_set_default_files(const_cast<gchar **>(files));
+  gtk_rc_reparse_all_for_settings(gtk_settings_get_default(), TRUE);
+  settle();
+}
+
+// Checker pixels within each scrollbar's allocation.
+std::vector<int> checker_in_scrollbars(const Gallery &gallery) {
+  GtkStyle *style = gallery.window->style;
+  const Pixels p = read(gallery.window->window);
+  const std::vector<bool> dither =
+      checker(p, style->bg[GTK_STATE_NORMAL].pixel, style->light[GTK_STATE_NORMAL].pixel);
+  std::vector<int> counts;
+  for (GtkWidget *scrollbar : gallery.scrollbars) {
+    const GdkRectangle r = in_toplevel(scrollbar);
+    int count = 0;
+    for (int y = r.y; y < r.y + r.height; ++y)
+      for (int x = r.x; x < r.x + r.width; ++x)
+        count += dither[static_cast<std::size_t>(y * p.width + x)];
+    counts.push_back(count);
+  }
+  return counts;
+}
+
 class Widgets : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -142,14 +169,9 @@ TEST_F(Widgets, TheCheckerShowsInEveryScrollbarsTroughAndOutsideNoRange) {
     }
   EXPECT_EQ(stray, 0);
 
-  for (GtkWidget *scrollbar : gallery->scrollbars) {
-    const GdkRectangle r = in_toplevel(scrollbar);
-    int count = 0;
-    for (int y = r.y; y < r.y + r.height; ++y)
-      for (int x = r.x; x < r.x + r.width; ++x)
-        count += dither[static_cast<std::size_t>(y * p.width + x)];
-    EXPECT_GT(count, 0) << G_OBJECT_TYPE_NAME(scrollbar) << " at " << r.x << "," << r.y;
-  }
+  const std::vector<int> counts = checker_in_scrollbars(*gallery);
+  for (std::size_t i = 0; i < counts.size(); ++i)
+    EXPECT_GT(counts[i], 0) << "no checker in scrollbar " << i;
   // The toplevel's border, which no widget covers, keeps the plain background.
   EXPECT_EQ(p.at(p.width - 3, p.height / 2), style->bg[GTK_STATE_NORMAL].pixel);
 }
@@ -169,6 +191,57 @@ TEST_F(Widgets, AHighlightedMenuItemTakesTheSelectionAndTheMenuNoChecker) {
             gallery->menu_item->style->bg[GTK_STATE_PRELIGHT].pixel);
   gtk_menu_popdown(GTK_MENU(gallery->menu));
   settle();
+}
+
+// A theme switch: GTK drops every style and resource style of the theme and makes them
+// anew from the engine's types. (GTK 2.24 on GLib 2.74 keeps the module itself loaded.)
+TEST_F(Widgets, AfterTheThemeIsLeftAndTakenAgainTheEngineDrawsAsBefore) {
+  messages()->clear();
+  gchar **theme = g_strdupv(gtk_rc_get_default_files());
+  gchar *plain_path = nullptr;
+  const gint fd = g_file_open_tmp("brindle-plain-XXXXXX.gtkrc", &plain_path, nullptr);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  const gchar *const plain[] = {plain_path, nullptr};
+
+  use_rc_files(plain);
+  EXPECT_STRNE(G_OBJECT_TYPE_NAME(gallery->window->style), "BrindleStyle");
+  for (int count : checker_in_scrollbars(*gallery)) EXPECT_EQ(count, 0);
+  use_rc_files(theme);
+  EXPECT_STREQ(G_OBJECT_TYPE_NAME(gallery->window->style), "BrindleStyle");
+  for (int count : checker_in_scrollbars(*gallery)) EXPECT_GT(count, 0);
+  for (const std::string &message : *messages()) ADD_FAILURE() << message;
+
+  g_unlink(plain_path);
+  g_free(plain_path);
+  g_strfreev(theme);
+}
+
+// Only an empty engine block is taken: GTK drops a style whose engine block the engine
+// refuses, colours and all. The colours of a style it takes survive the engine's resource
+// style, which GTK merges them into.
+TEST_F(Widgets, TheEngineBlockTakesNothingButBraces) {
+  struct Case {
+    const char *block;
+    bool engine;
+  };
+  const Case cases[] = {{"{ }", true}, {"{}", true}, {"{ shape = 1 }", false},
+                        {"{ \"x\" }", false}};
+  int n = 0;
+  for (const Case &c : cases) {
+    const std::string name = "block" + std::to_string(n++);
+    const std::string rc = "style \"" + name +
+                           "\" { bg[NORMAL] = \"#123456\" engine \"_brindle\" " + c.block +
+                           " }\nwidget \"" + name + "\" style \"" + name + "\"\n";
+    gtk_rc_parse_string(rc.c_str());
+    GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_widget_set_name(window, name.c_str());
+    gtk_widget_realize(window);
+    // The theme binds every widget to the engine in any case.
+    EXPECT_STREQ(G_OBJECT_TYPE_NAME(window->style), "BrindleStyle") << c.block;
+    EXPECT_EQ(window->style->bg[GTK_STATE_NORMAL].red == 0x1212, c.engine) << c.block;
+    gtk_widget_destroy(window);
+  }
 }
 
 }  // namespace
