@@ -37,10 +37,16 @@ int main(int argc, char **argv) {
   GtkWidget *menu = GTK_MENU(gallery.menu)->toplevel;
   const gint total_width = width + 16 + menu->allocation.width;
 
-  // The root window holds both toplevels; what lies between them is filled grey.
-  GdkPixbuf *picture = gdk_pixbuf_get_from_drawable(
-      nullptr, gdk_get_default_root_window(), gdk_colormap_get_system(), 0, 0, 0, 0,
-      total_width, height);
+  // Both toplevels side by side on the window's background.
+  const GdkColor bg = gallery.window->style->bg[GTK_STATE_NORMAL];
+  GdkPixbuf *picture = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, total_width, height);
+  gdk_pixbuf_fill(picture, (guint32(bg.red >> 8) << 24) | (guint32(bg.green >> 8) << 16) |
+                               (guint32(bg.blue >> 8) << 8) | 0xff);
+  gdk_pixbuf_get_from_drawable(picture, gallery.window->window, nullptr, 0, 0, 0, 0, width,
+                               height);
+  gdk_pixbuf_get_from_drawable(picture, menu->window, nullptr, 0, 0, width + 8, 8,
+                               menu->allocation.width,
+                               MIN(menu->allocation.height, height - 8));
   if (picture != nullptr && zoom > 1) {
     GdkPixbuf *zoomed = gdk_pixbuf_scale_simple(picture, total_width * zoom, height * zoom,
                                                 GDK_INTERP_NEAREST);
