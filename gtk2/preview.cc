@@ -1,6 +1,7 @@
 // brindle-gtk2-preview OUT.png [ZOOM]: real GTK 2 widgets with the twin's theme, and a menu
-// popped up beside them, as one picture, each pixel ZOOM times as large (1 by default). Run it on an X server with GTK_PATH and GTK2_RC_FILES
-// naming the built engine and the theme.
+// popped up beside them, as one picture, each pixel ZOOM times as large (1 by default).
+// Run it on an X server with GTK_PATH and GTK2_RC_FILES naming the built engine and the
+// theme, or with the theme chosen by name.
 
 #include <gtk/gtk.h>
 

@@ -12,20 +12,21 @@ GtkWidget *framed(const char *title, GtkWidget *child) {
   return frame;
 }
 
-GtkWidget *buttons() {
+GtkWidget *buttons(Gallery &gallery) {
   GtkWidget *box = gtk_vbox_new(FALSE, 4);
-  gtk_box_pack_start(GTK_BOX(box), gtk_button_new_with_label("Button"), FALSE, FALSE, 0);
+  gallery.button = gtk_button_new_with_label("Button");
+  gtk_box_pack_start(GTK_BOX(box), gallery.button, FALSE, FALSE, 0);
   GtkWidget *insensitive = gtk_button_new_with_label("Insensitive");
   gtk_widget_set_sensitive(insensitive, FALSE);
   gtk_box_pack_start(GTK_BOX(box), insensitive, FALSE, FALSE, 0);
   GtkWidget *toggle = gtk_toggle_button_new_with_label("Toggled");
   gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(toggle), TRUE);
   gtk_box_pack_start(GTK_BOX(box), toggle, FALSE, FALSE, 0);
-  GtkWidget *check = gtk_check_button_new_with_label("Checked");
-  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(check), TRUE);
-  gtk_box_pack_start(GTK_BOX(box), check, FALSE, FALSE, 0);
-  gtk_box_pack_start(GTK_BOX(box), gtk_check_button_new_with_label("Unchecked"), FALSE, FALSE,
-                     0);
+  gallery.checked = gtk_check_button_new_with_label("Checked");
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(gallery.checked), TRUE);
+  gtk_box_pack_start(GTK_BOX(box), gallery.checked, FALSE, FALSE, 0);
+  gallery.unchecked = gtk_check_button_new_with_label("Unchecked");
+  gtk_box_pack_start(GTK_BOX(box), gallery.unchecked, FALSE, FALSE, 0);
   GtkWidget *radio = gtk_radio_button_new_with_label(nullptr, "Radio on");
   GtkWidget *other =
       gtk_radio_button_new_with_label_from_widget(GTK_RADIO_BUTTON(radio), "Radio off");
@@ -141,7 +142,7 @@ Gallery gallery_new() {
 
   GtkWidget *body = gtk_hbox_new(FALSE, 8);
   gtk_container_set_border_width(GTK_CONTAINER(body), 10);
-  gtk_box_pack_start(GTK_BOX(body), framed("Buttons", buttons()), FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(body), framed("Buttons", buttons(gallery)), FALSE, FALSE, 0);
 
   GtkWidget *notebook = gtk_notebook_new();
   gtk_notebook_append_page(GTK_NOTEBOOK(notebook), ranges(gallery),

@@ -14,6 +14,9 @@ struct Gallery {
   GtkWidget *window = nullptr;
   GtkWidget *menu = nullptr;           // a popup menu, shown by popup_menu
   GtkWidget *menu_item = nullptr;      // its first item
+  GtkWidget *button = nullptr;
+  GtkWidget *checked = nullptr;        // a check button that is on
+  GtkWidget *unchecked = nullptr;
   std::vector<GtkWidget *> ranges;     // every scrollbar and scale: where troughs are
   std::vector<GtkWidget *> scrollbars;
 };

@@ -193,6 +193,64 @@ TEST_F(Widgets, AHighlightedMenuItemTakesTheSelectionAndTheMenuNoChecker) {
   settle();
 }
 
+// GTK 2's focus rectangle is the area the focus takes; with the theme's metrics that is the
+// whole button, and the outline runs along its outermost ring, as in GTK+ 1.2.
+TEST_F(Widgets, AFocusedButtonHasTheOutlineOnItsOutermostRing) {
+  gtk_widget_grab_focus(gallery->button);
+  GdkEvent *focus = gdk_event_new(GDK_FOCUS_CHANGE);
+  focus->focus_change.window = GDK_WINDOW(g_object_ref(gallery->window->window));
+  focus->focus_change.in = TRUE;
+  gtk_widget_send_focus_change(gallery->window, focus);
+  gdk_event_free(focus);
+  gtk_widget_queue_draw(gallery->window);
+  settle();
+  ASSERT_TRUE(gtk_widget_has_focus(gallery->button));
+
+  const Pixels p = read(gallery->window->window);
+  const GdkRectangle r = in_toplevel(gallery->button);
+  const guint32 black = gallery->button->style->black.pixel;
+  int off = 0;
+  for (int x = r.x; x < r.x + r.width; ++x)
+    off += (p.at(x, r.y) != black) + (p.at(x, r.y + r.height - 1) != black);
+  for (int y = r.y; y < r.y + r.height; ++y)
+    off += (p.at(r.x, y) != black) + (p.at(r.x + r.width - 1, y) != black);
+  EXPECT_EQ(off, 0) << "pixels of the outermost ring not black";
+  // Just outside, the window's background.
+  EXPECT_EQ(p.at(r.x - 1, r.y + r.height / 2), gallery->window->style->bg[GTK_STATE_NORMAL].pixel);
+  EXPECT_EQ(p.at(r.x + r.width, r.y + r.height / 2),
+            gallery->window->style->bg[GTK_STATE_NORMAL].pixel);
+}
+
+// GTK 2 passes a checked check button as NORMAL; GTK+ 1.2 passed it as ACTIVE, whose
+// colours its frame keeps.
+TEST_F(Widgets, ACheckedCheckButtonsFrameTakesTheActiveColours) {
+  const Pixels p = read(gallery->window->window);
+  GtkStyle *style = gallery->checked->style;
+  struct Case {
+    GtkWidget *button;
+    GtkStateType frame_state;
+  };
+  for (const Case &c : {Case{gallery->checked, GTK_STATE_ACTIVE},
+                        Case{gallery->unchecked, GTK_STATE_NORMAL}}) {
+    // The field is the first 2 x 2 square of the normal light colour (the frame's light
+    // edges are one pixel wide); the frame's outer corner lies two pixels above and left.
+    const GdkRectangle r = in_toplevel(c.button);
+    const guint32 light = style->light[GTK_STATE_NORMAL].pixel;
+    int fx = -1;
+    int fy = -1;
+    for (int y = r.y; y < r.y + r.height && fy < 0; ++y)
+      for (int x = r.x; x < r.x + r.width && fx < 0; ++x)
+        if (p.at(x, y) == light && p.at(x + 1, y) == light && p.at(x, y + 1) == light &&
+            p.at(x + 1, y + 1) == light) {
+          fx = x;
+          fy = y;
+        }
+    ASSERT_GE(fx, 2);
+    EXPECT_EQ(p.at(fx - 2, fy - 2), style->dark[c.frame_state].pixel);
+    EXPECT_EQ(p.at(fx - 1, fy - 1), style->black.pixel);
+  }
+}
+
 // A theme switch: GTK drops every style and resource style of the theme and makes them
 // anew from the engine's types. (GTK 2.24 on GLib 2.74 keeps the module itself loaded.)
 TEST_F(Widgets, AfterTheThemeIsLeftAndTakenAgainTheEngineDrawsAsBefore) {
