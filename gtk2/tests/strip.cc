@@ -3,7 +3,7 @@
 // twice: against the stand-in GTK+ 1.2 with the GTK+ 1.2 engine, and against GTK 2 with
 // the twin. Each build writes every cell's pixels, row by row as RGB bytes, to the file it
 // is given, and prints one line per cell ("name width height"); the two must agree.
-// Text is left out: the two toolkits' fonts differ.
+// Text is drawn in the X core font "fixed" in both.
 
 #include <gtk/gtk.h>
 
@@ -31,7 +31,7 @@ constexpr int cell_height = 26;
 gchar *detail(const char *name) { return const_cast<gchar *>(name); }
 
 enum class Method {
-  hline, vline, shadow, polygon, arrow, diamond, box, flat_box, check, option, tab,
+  hline, vline, shadow, polygon, arrow, diamond, string, box, flat_box, check, option, tab,
   shadow_gap, box_gap, extension, focus, slider, handle
 };
 
@@ -60,6 +60,7 @@ std::vector<Cell> cells() {
       {Method::polygon, "polygon", true, {nullptr}, 2},
       {Method::arrow, "arrow", true, {nullptr, "menuitem"}, 8},
       {Method::diamond, "diamond", true, {nullptr}, 1},
+      {Method::string, "string", false, {nullptr}, 1},
       {Method::box, "box", true, {nullptr, "trough", "bar", "menuitem", "buttondefault"}, 1},
       {Method::flat_box, "flat_box", false, {nullptr, "tooltip", "viewportbin"}, 1},
       {Method::check, "check", true, {"check"}, 1},
@@ -114,6 +115,7 @@ void draw(const Cell &c, GtkStyle *style, GdkWindow *pix) {
                       c.variant < 4, x, y, c.variant % 2 ? 15 : 16, 14);
       break;
     case Method::diamond: gtk_paint_diamond(style, pix, s, t, a, nullptr, d, x, y, w, h); break;
+    case Method::string: gtk_paint_string(style, pix, s, a, nullptr, d, 2, 16, "Ag&"); break;
     case Method::box: gtk_paint_box(style, pix, s, t, a, nullptr, d, x, y, w, h); break;
     case Method::flat_box: gtk_paint_flat_box(style, pix, s, t, a, nullptr, d, x, y, w, h); break;
     case Method::check: gtk_paint_check(style, pix, s, t, a, nullptr, d, 8, 7, 10, 10); break;
@@ -230,6 +232,14 @@ int main(int argc, char **argv) {
   GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_widget_realize(window);
   GtkStyle *style = window->style;
+  // The core font GTK+ 1.2's style has, in place of the one GTK 2 makes from Pango's.
+  GdkFont *fixed = gdk_font_load("fixed");
+  if (fixed == nullptr) {
+    std::fprintf(stderr, "no X core font \"fixed\"\n");
+    return 1;
+  }
+  gtk_style_set_font(style, fixed);
+  gdk_font_unref(fixed);
   if (std::string(G_OBJECT_TYPE_NAME(style)) != "BrindleStyle") {
     std::fprintf(stderr, "the engine did not load: the style is a %s\n",
                  G_OBJECT_TYPE_NAME(style));
