@@ -23,6 +23,12 @@ if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=
   exit 1
 fi
 grep -E '^(Done|stat::)' "$work/log" || true
-new=$(($(ls "$work/corpus" | wc -l) - $(ls fuzz/corpus | wc -l)))
-echo "brindle-fuzz: no failure in ${seconds} s; $new inputs added coverage (keep them with" \
-     "build-fuzz/fuzz/brindle-fuzz -merge=1 -use_counters=0 fuzz/corpus NEW_DIR)"
+# What of it reaches engine code the corpus does not: kept in the repository by hand.
+mkdir "$work/keep"
+cp fuzz/corpus/* "$work/keep/"
+build-fuzz/fuzz/brindle-fuzz -merge=1 -use_counters=0 -artifact_prefix="$(pwd)/$artifacts/" \
+  "$work/keep" "$work/corpus" >"$work/merge.log" 2>&1
+new=$(($(ls "$work/keep" | wc -l) - $(ls fuzz/corpus | wc -l)))
+echo "brindle-fuzz: no failure in ${seconds} s; $new new inputs reach engine code the corpus" \
+     "does not (add them with: build-fuzz/fuzz/brindle-fuzz -merge=1 -use_counters=0" \
+     "fuzz/corpus DIR)"
