@@ -82,6 +82,7 @@ GtkWidget *tree(Gallery &gallery) {
     }
   }
   GtkWidget *view = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store));
+  gallery.tree = view;
   g_object_unref(store);
   gtk_tree_view_insert_column_with_attributes(GTK_TREE_VIEW(view), -1, "Name",
                                               gtk_cell_renderer_text_new(), "text", 0,

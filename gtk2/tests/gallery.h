@@ -17,6 +17,7 @@ struct Gallery {
   GtkWidget *button = nullptr;
   GtkWidget *checked = nullptr;        // a check button that is on
   GtkWidget *unchecked = nullptr;
+  GtkWidget *tree = nullptr;           // its first row open and selected
   std::vector<GtkWidget *> ranges;     // every scrollbar and scale: where troughs are
   std::vector<GtkWidget *> scrollbars;
 };

@@ -251,6 +251,50 @@ TEST_F(Widgets, ACheckedCheckButtonsFrameTakesTheActiveColours) {
   }
 }
 
+// Tree rows as GTK+ 1.2's lists painted theirs: the selected row in the selected
+// background, the others in the base colour; the open row's expander a square with a minus.
+TEST_F(Widgets, TreeRowsAndExpandersLookLikeGtk12Lists) {
+  GtkTreeView *view = GTK_TREE_VIEW(gallery->tree);
+  const Pixels p = read(gallery->window->window);
+  GtkStyle *style = gallery->tree->style;
+  const auto row_pixel = [&](const char *path_text, int from_right) {
+    GtkTreePath *path = gtk_tree_path_new_from_string(path_text);
+    GdkRectangle cell;
+    gtk_tree_view_get_background_area(view, path, gtk_tree_view_get_column(view, 0),
+                                      &cell);
+    gtk_tree_path_free(path);
+    gint x = 0;
+    gint y = 0;
+    gtk_tree_view_convert_bin_window_to_widget_coords(view, cell.x + cell.width - from_right,
+                                                      cell.y + cell.height / 2, &x, &y);
+    const GdkRectangle r = in_toplevel(gallery->tree);
+    return p.at(r.x + x, r.y + y);
+  };
+  EXPECT_EQ(row_pixel("0", 3), style->bg[GTK_STATE_SELECTED].pixel);
+  EXPECT_EQ(row_pixel("0:0", 3), style->base[GTK_STATE_NORMAL].pixel);
+
+  // The expander of the open row 1 sits left of its text, centred in the row: a frame in
+  // fg, a field in base, and a minus through the middle.
+  GtkTreePath *path = gtk_tree_path_new_from_string("1");
+  GdkRectangle cell;
+  gtk_tree_view_get_background_area(view, path, gtk_tree_view_get_column(view, 0), &cell);
+  gtk_tree_path_free(path);
+  gint x = 0;
+  gint y = 0;
+  gtk_tree_view_convert_bin_window_to_widget_coords(view, cell.x, cell.y + cell.height / 2, &x,
+                                                    &y);
+  const GdkRectangle r = in_toplevel(gallery->tree);
+  std::string row;
+  for (int i = 0; i < 16; ++i) {
+    const guint32 c = p.at(r.x + x + i, r.y + y);
+    row += c == style->fg[GTK_STATE_NORMAL].pixel     ? 'F'
+           : c == style->base[GTK_STATE_NORMAL].pixel ? 'W'
+                                                      : '?';
+  }
+  // Across the middle row: base, the frame, the field, the minus, the field, the frame.
+  EXPECT_NE(row.find("FWFFFFFWF"), std::string::npos) << row;
+}
+
 // A theme switch: GTK drops every style and resource style of the theme and makes them
 // anew from the engine's types. (GTK 2.24 on GLib 2.74 keeps the module itself loaded.)
 TEST_F(Widgets, AfterTheThemeIsLeftAndTakenAgainTheEngineDrawsAsBefore) {
