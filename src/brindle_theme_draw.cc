@@ -444,10 +444,10 @@ void draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
     return;
   }
 
-  if (style->bg_pixmap[state_type] != nullptr && !drawable_is_pixmap(window) &&
-      widget_owns_window(window, widget))
-    gtk_style_apply_default_background(style, window, TRUE, state_type, area, x, y, width,
-                                       height);
+  // GTK lays the pixmap; only the widget's own window takes it as its background.
+  if (style->bg_pixmap[state_type] != nullptr && !drawable_is_pixmap(window))
+    gtk_style_apply_default_background(style, window, widget_owns_window(window, widget),
+                                       state_type, area, x, y, width, height);
   else
     fill_clipped(window, style->bg_gc[state_type], area, x, y, width, height);
   gtk_paint_shadow(style, window, state_type, shadow_to_hand_on(shadow_type), area, widget,
@@ -464,9 +464,9 @@ void draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   GdkGC *fill = detail_is(detail, "viewportbin") ? style->bg_gc[GTK_STATE_NORMAL]
                                                  : style->bg_gc[state_type];
   if (style->bg_pixmap[state_type] != nullptr && fill == style->bg_gc[state_type] &&
-      !drawable_is_pixmap(window) && widget_owns_window(window, widget)) {
-    gtk_style_apply_default_background(style, window, TRUE, state_type, area, x, y, width,
-                                       height);
+      !drawable_is_pixmap(window)) {
+    gtk_style_apply_default_background(style, window, widget_owns_window(window, widget),
+                                       state_type, area, x, y, width, height);
     return;
   }
 

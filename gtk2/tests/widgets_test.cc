@@ -295,6 +295,39 @@ TEST_F(Widgets, TreeRowsAndExpandersLookLikeGtk12Lists) {
   EXPECT_NE(row.find("FWFFFFFWF"), std::string::npos) << row;
 }
 
+// GTK 2 draws a button into its parent's window: the button's background pixmap is laid
+// there, but the parent window's own background stays what GTK set.
+TEST_F(Widgets, ABackgroundPixmapStaysOffTheParentsWindow) {
+  messages()->clear();
+  const std::string rc = std::string("pixmap_path \"") + BRINDLE_GTK2_TESTS_DIR + "\"\n" +
+                         "style \"pixmap-button\" { bg_pixmap[NORMAL] = \"red-green.xpm\" " +
+                         "engine \"_brindle\" { } }\n" +
+                         "widget \"*.pixmap-button\" style \"pixmap-button\"\n";
+  gtk_rc_parse_string(rc.c_str());
+
+  GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_container_set_border_width(GTK_CONTAINER(window), 20);
+  GtkWidget *button = gtk_button_new_with_label("Pixmap");
+  gtk_widget_set_name(button, "pixmap-button");
+  gtk_container_add(GTK_CONTAINER(window), button);
+  gtk_window_move(GTK_WINDOW(window), 700, 600);
+  gtk_widget_show_all(window);
+  settle();
+  ASSERT_NE(button->style->bg_pixmap[GTK_STATE_NORMAL], nullptr);
+
+  // The button shows the pixmap; the window, cleared where no child lies, its colour.
+  gdk_window_clear_area(window->window, 0, 0, 10, 10);
+  gdk_flush();
+  const Pixels p = read(window->window);
+  const GdkRectangle r = in_toplevel(button);
+  const guint32 inside = p.at(r.x + 4, r.y + 4);
+  EXPECT_TRUE(inside == 0xff0000 || inside == 0x00ff00) << std::hex << inside;
+  EXPECT_EQ(p.at(3, 3), window->style->bg[GTK_STATE_NORMAL].pixel);
+  for (const std::string &message : *messages()) ADD_FAILURE() << message;
+
+  gtk_widget_destroy(window);
+}
+
 // A theme switch: GTK drops every style and resource style of the theme and makes them
 // anew from the engine's types. (GTK 2.24 on GLib 2.74 keeps the module itself loaded.)
 TEST_F(Widgets, AfterTheThemeIsLeftAndTakenAgainTheEngineDrawsAsBefore) {
