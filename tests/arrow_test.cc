@@ -13,13 +13,6 @@
 namespace brindle_test {
 namespace {
 
-std::vector<std::string> top_level(const std::vector<std::string> &trace) {
-  std::vector<std::string> out;
-  for (const std::string &line : trace)
-    if (line.empty() || line[0] != ' ') out.push_back(line);
-  return out;
-}
-
 // Called from C, as GTK calls it, so that an arrow type outside the four can be passed.
 class Arrow : public EngineTest {
  protected:

@@ -11,20 +11,6 @@
 namespace brindle_test {
 namespace {
 
-gchar *detail_of(const char *text) { return const_cast<gchar *>(text); }
-
-// The lines of a trace at one depth of nesting, without their indent: at depth 1, what
-// the method called through GTK did itself and what it handed on.
-std::vector<std::string> at_depth(const std::vector<std::string> &trace, std::size_t depth) {
-  const std::string indent(2 * depth, ' ');
-  std::vector<std::string> out;
-  for (const std::string &line : trace)
-    if (line.size() > indent.size() && line.compare(0, indent.size(), indent) == 0 &&
-        line[indent.size()] != ' ')
-      out.push_back(line.substr(indent.size()));
-  return out;
-}
-
 // What GTK's type system is asked about the widget is left out.
 std::vector<std::string> without_type_queries(const std::vector<std::string> &trace) {
   std::vector<std::string> out;

@@ -12,18 +12,6 @@
 namespace brindle_test {
 namespace {
 
-gchar *detail_of(const char *text) { return const_cast<gchar *>(text); }
-
-std::vector<std::string> at_depth(const std::vector<std::string> &trace, std::size_t depth) {
-  const std::string indent(2 * depth, ' ');
-  std::vector<std::string> out;
-  for (const std::string &line : trace)
-    if (line.size() > indent.size() && line.compare(0, indent.size(), indent) == 0 &&
-        line[indent.size()] != ' ')
-      out.push_back(line.substr(indent.size()));
-  return out;
-}
-
 class FlatBoxes : public EngineTest {
  protected:
   GtkStyle *style_with_pixmap(GtkStateType state, bool share_gcs = false,

@@ -12,14 +12,6 @@
 namespace brindle_test {
 namespace {
 
-// The lines of the engine's own call, without those of the requests it made through GTK.
-std::vector<std::string> top_level(const std::vector<std::string> &trace) {
-  std::vector<std::string> out;
-  for (const std::string &line : trace)
-    if (line.empty() || line[0] != ' ') out.push_back(line);
-  return out;
-}
-
 const char *const kStateNames[] = {"normal", "active", "prelight", "selected", "insensitive"};
 
 class CheckIndicator : public EngineTest {

@@ -67,6 +67,16 @@ std::string lines(const std::vector<std::string> &rows) {
   return out;
 }
 
+std::vector<std::string> at_depth(const std::vector<std::string> &trace, std::size_t depth) {
+  const std::string indent(2 * depth, ' ');
+  std::vector<std::string> out;
+  for (const std::string &line : trace)
+    if (line.size() > indent.size() && line.compare(0, indent.size(), indent) == 0 &&
+        line[indent.size()] != ' ')
+      out.push_back(line.substr(indent.size()));
+  return out;
+}
+
 std::string picture(GdkWindow *drawable, int x, int y, int width, int height,
                     const std::map<std::uint32_t, char> &letters) {
   const std::vector<std::uint32_t> pixels = host::read_pixels(drawable, x, y, width, height);

@@ -28,6 +28,16 @@ std::string picture(GdkWindow *drawable, int x, int y, int width, int height,
                     const std::map<std::uint32_t, char> &letters);
 std::string lines(const std::vector<std::string> &rows);
 
+// A detail as GTK+ 1.2's calls declare it, from a literal.
+inline gchar *detail_of(const char *text) { return const_cast<gchar *>(text); }
+
+// The lines of a trace at one depth of nesting, without their indent: at depth 0 what the
+// engine's own call did, at depth 1 what a request it made through GTK did itself.
+std::vector<std::string> at_depth(const std::vector<std::string> &trace, std::size_t depth);
+inline std::vector<std::string> top_level(const std::vector<std::string> &trace) {
+  return at_depth(trace, 0);
+}
+
 // The letters of a style's colours in one state: L light, D dark, B bg, K black, W white,
 // F fg, S the selected bg, N the normal light, '.' the paper.
 std::map<std::uint32_t, char> letters(const GtkStyle *style, GtkStateType state);
