@@ -24,12 +24,8 @@ namespace {
 void fill_trough(GtkStyle *style, GdkWindow *window, GdkRectangle *area, gint x, gint y,
                  gint width, gint height) {
   if (!drawable_size_ok(width, height) || width == 0 || height == 0) return;
-  GdkPixmap *tile = gdk_pixmap_new(window, 2, 2, drawable_depth(window));
+  GdkPixmap *tile = new_checker_tile(style, window);
   if (tile == nullptr) return;
-  gdk_draw_point(tile, style->bg_gc[GTK_STATE_NORMAL], 0, 0);
-  gdk_draw_point(tile, style->bg_gc[GTK_STATE_NORMAL], 1, 1);
-  gdk_draw_point(tile, style->light_gc[GTK_STATE_NORMAL], 1, 0);
-  gdk_draw_point(tile, style->light_gc[GTK_STATE_NORMAL], 0, 1);
 
   // A GC of its own: the style's are shared with every other widget.
   GdkGC *gc = gdk_gc_new(window);

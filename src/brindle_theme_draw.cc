@@ -13,6 +13,17 @@
 #include "toolkit.h"
 
 namespace brindle {
+
+GdkPixmap *new_checker_tile(GtkStyle *style, GdkWindow *window) {
+  GdkPixmap *tile = gdk_pixmap_new(window, 2, 2, drawable_depth(window));
+  if (tile == nullptr) return nullptr;
+  gdk_draw_point(tile, style->bg_gc[GTK_STATE_NORMAL], 0, 0);
+  gdk_draw_point(tile, style->bg_gc[GTK_STATE_NORMAL], 1, 1);
+  gdk_draw_point(tile, style->light_gc[GTK_STATE_NORMAL], 1, 0);
+  gdk_draw_point(tile, style->light_gc[GTK_STATE_NORMAL], 0, 1);
+  return tile;
+}
+
 namespace {
 
 // ---------------------------------------------------------------------------------------
@@ -397,12 +408,8 @@ void draw_trough_dither(GtkStyle *style, GdkWindow *window, GdkRectangle *area, 
 // The checker tile becomes the window's own background and the whole window is cleared
 // to it: the trough is the window, without a frame.
 void draw_trough_background(GtkStyle *style, GdkWindow *window) {
-  GdkPixmap *tile = gdk_pixmap_new(window, 2, 2, drawable_depth(window));
+  GdkPixmap *tile = new_checker_tile(style, window);
   if (tile == nullptr) return;
-  gdk_draw_point(tile, style->bg_gc[GTK_STATE_NORMAL], 0, 0);
-  gdk_draw_point(tile, style->bg_gc[GTK_STATE_NORMAL], 1, 1);
-  gdk_draw_point(tile, style->light_gc[GTK_STATE_NORMAL], 1, 0);
-  gdk_draw_point(tile, style->light_gc[GTK_STATE_NORMAL], 0, 1);
   gdk_window_set_back_pixmap(window, tile, FALSE);
   gdk_window_clear(window);
   gdk_pixmap_unref(tile);

@@ -8,6 +8,10 @@
 
 namespace brindle {
 
+// The trough's 2 x 2 checker of the normal background and light colours, with the depth
+// of `window`; NULL if no pixmap can be made there. The caller drops the reference.
+GdkPixmap *new_checker_tile(GtkStyle *style, GdkWindow *window);
+
 #if !BRINDLE_GTK2
 // Written by nobody after load, but kept out of read-only storage: programs of GTK+ 1.2's
 // era write through style->klass (a widget's thickness, say).
