@@ -220,9 +220,9 @@ int main(int argc, char **argv) {
   }
   GtkRcStyle *rc = host::rc_style_new("bench");
   host::engine_parse(engine, rc, "}");
-  host::StyleSpec spec;
-  spec.share_gcs = true;  // as GTK hands them out
-  fixture.style = host::style_from_rc(rc, spec);
+  host::StyleSpec recipe;
+  recipe.share_gcs = true;  // as GTK hands them out
+  fixture.style = host::style_from_rc(rc, recipe);
   fixture.progress_bar = host::widget_new(host::type_from_name("GtkProgressBar"));
   fixture.window = host::window_new(64, 48, "win");
   fixture.pixmap = host::pixmap_new(64, 48, "pix");

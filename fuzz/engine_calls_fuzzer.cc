@@ -48,11 +48,11 @@ World *world = nullptr;
   std::abort();
 }
 
-GtkStyle *engine_style(const host::StyleSpec &spec) {
+GtkStyle *engine_style(const host::StyleSpec &recipe) {
   GtkRcStyle *rc = host::rc_style_new("fuzz");
   if (host::engine_parse(world->engine, rc, "}").token != G_TOKEN_NONE)
     fail("the engine refused an empty block");
-  return host::style_from_rc(rc, spec);
+  return host::style_from_rc(rc, recipe);
 }
 
 void stop_world() {

@@ -42,9 +42,9 @@ class Boxes : public EngineTest {
   GtkStyle *style_with_pixmap(GtkStateType state) {
     GdkPixmap *tile = make_pixmap(2, 2, "tile");
     host::drawable_fill(tile, 0xffffff);
-    host::StyleSpec spec = test_style_spec();
-    spec.bg_pixmap[state] = tile;
-    return make_style(spec);
+    host::StyleSpec recipe = test_style_spec();
+    recipe.bg_pixmap[state] = tile;
+    return make_style(recipe);
   }
 
   std::vector<std::string> box_trace(GtkStyle *s, GdkWindow *target, GtkStateType state,

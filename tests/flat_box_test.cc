@@ -18,11 +18,11 @@ class FlatBoxes : public EngineTest {
                               std::optional<GdkColor> active_bg = std::nullopt) {
     GdkPixmap *tile = make_pixmap(2, 2, "tile");
     host::drawable_fill(tile, 0xffffff);
-    host::StyleSpec spec = test_style_spec();
-    spec.bg_pixmap[state] = tile;
-    spec.share_gcs = share_gcs;
-    if (active_bg) spec.bg[GTK_STATE_ACTIVE] = active_bg;
-    return make_style(spec);
+    host::StyleSpec recipe = test_style_spec();
+    recipe.bg_pixmap[state] = tile;
+    recipe.share_gcs = share_gcs;
+    if (active_bg) recipe.bg[GTK_STATE_ACTIVE] = active_bg;
+    return make_style(recipe);
   }
 
   // The flat box's own calls for a box at (1, 1), 10 x 4.

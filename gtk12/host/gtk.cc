@@ -117,15 +117,15 @@ void gtk_style_apply_default_background(GtkStyle *style, GdkWindow *window, gboo
 
 GtkStyle *gtk_style_copy(GtkStyle *style) {
   if (style == nullptr) return nullptr;
-  host::StyleSpec spec;
+  host::StyleSpec recipe;
   for (int i = 0; i < 5; ++i) {
-    spec.fg[i] = style->fg[i];
-    spec.bg[i] = style->bg[i];
-    spec.text[i] = style->text[i];
-    spec.base[i] = style->base[i];
-    spec.bg_pixmap[i] = style->bg_pixmap[i];
+    recipe.fg[i] = style->fg[i];
+    recipe.bg[i] = style->bg[i];
+    recipe.text[i] = style->text[i];
+    recipe.base[i] = style->base[i];
+    recipe.bg_pixmap[i] = style->bg_pixmap[i];
   }
-  GtkStyle *copy = host::style_new(spec);
+  GtkStyle *copy = host::style_new(recipe);
   copy->rc_style = style->rc_style;
   copy->engine = style->engine;
   if (style->engine != nullptr && style->engine->duplicate_style != nullptr)

@@ -295,7 +295,7 @@ struct StyleGCs {
 
 }  // namespace
 
-GtkStyle *style_new(const StyleSpec &spec) {
+GtkStyle *style_new(const StyleSpec &recipe) {
   auto *style = static_cast<GtkStyle *>(g_malloc0(sizeof(GtkStyle)));
   style->klass = default_style_class();
   const GdkColor grey = color_rgb(0xd6d6, 0xd6d6, 0xd6d6);
@@ -308,10 +308,10 @@ GtkStyle *style_new(const StyleSpec &spec) {
   const GdkColor white = color_rgb(0xffff, 0xffff, 0xffff);
   const GdkColor default_base[5] = {white, grey, white, color_rgb(0, 0, 0x9c40), grey};
   for (int i = 0; i < 5; ++i) {
-    style->fg[i] = spec.fg[i].value_or(default_fg[i]);
-    style->bg[i] = spec.bg[i].value_or(default_bg[i]);
-    style->text[i] = spec.text[i].value_or(style->fg[i]);
-    style->base[i] = spec.base[i].value_or(default_base[i]);
+    style->fg[i] = recipe.fg[i].value_or(default_fg[i]);
+    style->bg[i] = recipe.bg[i].value_or(default_bg[i]);
+    style->text[i] = recipe.text[i].value_or(style->fg[i]);
+    style->base[i] = recipe.base[i].value_or(default_base[i]);
     style->light[i] = shade(style->bg[i], 1.3);
     style->dark[i] = shade(style->bg[i], 0.7);
     style->mid[i] = color_rgb(
@@ -320,18 +320,18 @@ GtkStyle *style_new(const StyleSpec &spec) {
         static_cast<std::uint16_t>((style->light[i].blue + style->dark[i].blue) / 2));
     for (GdkColor *c : {&style->fg[i], &style->bg[i], &style->text[i], &style->base[i]})
       c->pixel = rgb_of(*c);
-    style->bg_pixmap[i] = spec.bg_pixmap[i];
-    if (spec.bg_pixmap[i] != nullptr && spec.bg_pixmap[i] != reinterpret_cast<GdkPixmap *>(1))
-      gdk_pixmap_ref(spec.bg_pixmap[i]);
+    style->bg_pixmap[i] = recipe.bg_pixmap[i];
+    if (recipe.bg_pixmap[i] != nullptr && recipe.bg_pixmap[i] != reinterpret_cast<GdkPixmap *>(1))
+      gdk_pixmap_ref(recipe.bg_pixmap[i]);
   }
   style->black = color_rgb(0, 0, 0);
   style->white = white;
-  style->font = detail::font_load(spec.font);
+  style->font = detail::font_load(recipe.font);
   style->ref_count = 1;
   style->attach_count = 1;
   style->depth = state().depth;
 
-  StyleGCs gcs{{}, spec.share_gcs};
+  StyleGCs gcs{{}, recipe.share_gcs};
   GdkColor *colors[] = {style->fg, style->bg, style->light, style->dark,
                         style->mid, style->text, style->base};
   GdkGC **sets[] = {style->fg_gc, style->bg_gc, style->light_gc, style->dark_gc,
@@ -581,8 +581,8 @@ ParseResult engine_parse(Engine *engine, GtkRcStyle *rc_style, const char *text)
   return ParseResult{token, next};
 }
 
-GtkStyle *style_from_rc(GtkRcStyle *rc_style, const StyleSpec &spec) {
-  GtkStyle *style = style_new(spec);
+GtkStyle *style_from_rc(GtkRcStyle *rc_style, const StyleSpec &recipe) {
+  GtkStyle *style = style_new(recipe);
   style->rc_style = rc_style;
   style->engine = rc_style->engine;
   if (style->engine != nullptr && style->engine->rc_style_to_style != nullptr)

@@ -44,15 +44,15 @@ bool rc_pattern_match(const std::string &pattern, const std::string &text) {
 }
 
 StyleSpec RcStyleSpec::style_spec() const {
-  StyleSpec spec;
+  StyleSpec recipe;
   for (int i = 0; i < 5; ++i) {
-    spec.fg[i] = fg[i];
-    spec.bg[i] = bg[i];
-    spec.text[i] = text[i];
-    spec.base[i] = base[i];
+    recipe.fg[i] = fg[i];
+    recipe.bg[i] = bg[i];
+    recipe.text[i] = text[i];
+    recipe.base[i] = base[i];
   }
-  if (font) spec.font = *font;
-  return spec;
+  if (font) recipe.font = *font;
+  return recipe;
 }
 
 // ---- The scanner as GTK configures it --------------------------------------------------
@@ -160,15 +160,15 @@ std::string canonical(const std::string &path) {
 }
 
 // "#rgb" to "#rrrrggggbbbb", as X parses them: the digits are the colour's high bits.
-std::optional<GdkColor> parse_hex(const std::string &spec) {
-  if (spec.size() < 4 || spec[0] != '#') return std::nullopt;
-  const std::size_t digits = spec.size() - 1;
+std::optional<GdkColor> parse_hex(const std::string &recipe) {
+  if (recipe.size() < 4 || recipe[0] != '#') return std::nullopt;
+  const std::size_t digits = recipe.size() - 1;
   if (digits % 3 != 0 || digits / 3 > 4) return std::nullopt;
   const std::size_t n = digits / 3;
   std::uint32_t channel[3] = {};
   for (std::size_t c = 0; c < 3; ++c) {
     for (std::size_t i = 0; i < n; ++i) {
-      const char ch = spec[1 + c * n + i];
+      const char ch = recipe[1 + c * n + i];
       const int v = g_ascii_xdigit_value(ch);
       if (v < 0) return std::nullopt;
       channel[c] = channel[c] * 16 + static_cast<std::uint32_t>(v);
@@ -180,11 +180,11 @@ std::optional<GdkColor> parse_hex(const std::string &spec) {
 }
 
 // A colour name from the X server's database, when a display is open.
-std::optional<GdkColor> parse_named(const std::string &spec) {
+std::optional<GdkColor> parse_named(const std::string &recipe) {
   ::Display *dpy = x_display();
   if (dpy == nullptr) return std::nullopt;
   XColor xc;
-  if (!XParseColor(dpy, DefaultColormap(dpy, DefaultScreen(dpy)), spec.c_str(), &xc))
+  if (!XParseColor(dpy, DefaultColormap(dpy, DefaultScreen(dpy)), recipe.c_str(), &xc))
     return std::nullopt;
   return color_rgb(xc.red, xc.green, xc.blue);
 }
@@ -507,9 +507,9 @@ class RcParser {
       return true;
     }
     if (token == G_TOKEN_STRING) {
-      const std::string spec = scanner_->value.v_string;
-      std::optional<GdkColor> parsed = spec.starts_with("#") ? parse_hex(spec) : parse_named(spec);
-      if (!parsed) return fail("not a colour: \"" + spec + "\"");
+      const std::string recipe = scanner_->value.v_string;
+      std::optional<GdkColor> parsed = recipe.starts_with("#") ? parse_hex(recipe) : parse_named(recipe);
+      if (!parsed) return fail("not a colour: \"" + recipe + "\"");
       *color = *parsed;
       return true;
     }
@@ -693,24 +693,24 @@ std::optional<RcStyleSpec> RcFile::lookup(const std::string &class_path,
 }
 
 GtkStyle *RcFile::style_for(const std::string &class_path, const std::string &widget_path) {
-  const std::optional<RcStyleSpec> spec = lookup(class_path, widget_path);
-  if (!spec) return nullptr;
-  GtkRcStyle *rc = spec->rc_style;
+  const std::optional<RcStyleSpec> recipe = lookup(class_path, widget_path);
+  if (!recipe) return nullptr;
+  GtkRcStyle *rc = recipe->rc_style;
   if (rc == nullptr) {
-    rc = rc_style_new(spec->name.c_str());
+    rc = rc_style_new(recipe->name.c_str());
     for (int i = 0; i < 5; ++i) {
       int flags = 0;
-      if (spec->fg[i]) rc->fg[i] = *spec->fg[i], flags |= GTK_RC_FG;
-      if (spec->bg[i]) rc->bg[i] = *spec->bg[i], flags |= GTK_RC_BG;
-      if (spec->text[i]) rc->text[i] = *spec->text[i], flags |= GTK_RC_TEXT;
-      if (spec->base[i]) rc->base[i] = *spec->base[i], flags |= GTK_RC_BASE;
+      if (recipe->fg[i]) rc->fg[i] = *recipe->fg[i], flags |= GTK_RC_FG;
+      if (recipe->bg[i]) rc->bg[i] = *recipe->bg[i], flags |= GTK_RC_BG;
+      if (recipe->text[i]) rc->text[i] = *recipe->text[i], flags |= GTK_RC_TEXT;
+      if (recipe->base[i]) rc->base[i] = *recipe->base[i], flags |= GTK_RC_BASE;
       rc->color_flags[i] = static_cast<GtkRcFlags>(flags);
     }
-    if (spec->font) rc->font_name = g_strdup(spec->font->c_str());
-    if (spec->engine != nullptr) rc->engine = &spec->engine->hooks;
+    if (recipe->font) rc->font_name = g_strdup(recipe->font->c_str());
+    if (recipe->engine != nullptr) rc->engine = &recipe->engine->hooks;
     merged_rc_styles_.push_back(rc);
   }
-  return style_from_rc(rc, spec->style_spec());
+  return style_from_rc(rc, recipe->style_spec());
 }
 
 }  // namespace host

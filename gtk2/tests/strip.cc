@@ -269,14 +269,14 @@ int main(int argc, char **argv) {
   }
   GtkRcStyle *rc = host::rc_style_new("strip");
   host::engine_parse(engine, rc, "}");
-  host::StyleSpec spec;
+  host::StyleSpec recipe;
   for (int i = 0; i < 5; ++i) {
-    spec.bg[i] = host::color_hex(bg[i]);
-    spec.fg[i] = host::color_hex(fg[i]);
-    spec.base[i] = host::color_hex(base[i]);
-    spec.text[i] = host::color_hex(text[i]);
+    recipe.bg[i] = host::color_hex(bg[i]);
+    recipe.fg[i] = host::color_hex(fg[i]);
+    recipe.base[i] = host::color_hex(base[i]);
+    recipe.text[i] = host::color_hex(text[i]);
   }
-  GtkStyle *style = host::style_from_rc(rc, spec);
+  GtkStyle *style = host::style_from_rc(rc, recipe);
   for (const Cell &c : cells()) {
     GdkPixmap *pix = host::pixmap_new(cell_width, cell_height);
     host::drawable_fill(pix, paper);

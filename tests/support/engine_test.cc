@@ -47,18 +47,18 @@ host::Engine *engine() {
 }
 
 host::StyleSpec test_style_spec() {
-  host::StyleSpec spec;
-  spec.bg[GTK_STATE_NORMAL] = host::color_hex(0x8080a0);
-  spec.bg[GTK_STATE_ACTIVE] = host::color_hex(0x70a070);
-  spec.bg[GTK_STATE_PRELIGHT] = host::color_hex(0xa09070);
-  spec.bg[GTK_STATE_SELECTED] = host::color_hex(0x203090);
-  spec.bg[GTK_STATE_INSENSITIVE] = host::color_hex(0x909090);
-  spec.fg[GTK_STATE_NORMAL] = host::color_hex(0x401010);
-  spec.fg[GTK_STATE_ACTIVE] = host::color_hex(0x104010);
-  spec.fg[GTK_STATE_PRELIGHT] = host::color_hex(0x101040);
-  spec.fg[GTK_STATE_SELECTED] = host::color_hex(0xf0f0c0);
-  spec.fg[GTK_STATE_INSENSITIVE] = host::color_hex(0x606060);
-  return spec;
+  host::StyleSpec recipe;
+  recipe.bg[GTK_STATE_NORMAL] = host::color_hex(0x8080a0);
+  recipe.bg[GTK_STATE_ACTIVE] = host::color_hex(0x70a070);
+  recipe.bg[GTK_STATE_PRELIGHT] = host::color_hex(0xa09070);
+  recipe.bg[GTK_STATE_SELECTED] = host::color_hex(0x203090);
+  recipe.bg[GTK_STATE_INSENSITIVE] = host::color_hex(0x909090);
+  recipe.fg[GTK_STATE_NORMAL] = host::color_hex(0x401010);
+  recipe.fg[GTK_STATE_ACTIVE] = host::color_hex(0x104010);
+  recipe.fg[GTK_STATE_PRELIGHT] = host::color_hex(0x101040);
+  recipe.fg[GTK_STATE_SELECTED] = host::color_hex(0xf0f0c0);
+  recipe.fg[GTK_STATE_INSENSITIVE] = host::color_hex(0x606060);
+  return recipe;
 }
 
 std::string lines(const std::vector<std::string> &rows) {
@@ -135,12 +135,12 @@ void EngineTest::TearDown() {
   log = nullptr;
 }
 
-GtkStyle *EngineTest::make_style(const host::StyleSpec &spec) {
+GtkStyle *EngineTest::make_style(const host::StyleSpec &recipe) {
   GtkRcStyle *rc = host::rc_style_new("brindle-test");
   const host::ParseResult parsed = host::engine_parse(engine(), rc, "}");
   EXPECT_EQ(parsed.token, static_cast<guint>(G_TOKEN_NONE));
   rc_styles_.push_back(rc);
-  GtkStyle *s = host::style_from_rc(rc, spec);
+  GtkStyle *s = host::style_from_rc(rc, recipe);
   styles_.push_back(s);
   return s;
 }

@@ -48,7 +48,7 @@ class EngineTest : public ::testing::Test {
   void TearDown() override;
 
   // A style made from a resource style bound to the engine.
-  GtkStyle *make_style(const host::StyleSpec &spec);
+  GtkStyle *make_style(const host::StyleSpec &recipe);
   GdkWindow *make_window(int width, int height, const char *name = "win");
   GdkPixmap *make_pixmap(int width, int height, const char *name = "pix");
   std::string picture(GdkWindow *drawable, int width, int height,
