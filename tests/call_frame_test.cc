@@ -710,5 +710,132 @@ TEST_F(DetailMatching, EveryBranchOfTheBoxKeepsTheClipRule) {
   EXPECT_TRUE(log->messages().empty());
 }
 
+// ---------------------------------------------------------------------------------------
+// The frame's thickness, read from the style's class on every call
+
+// The style points at a class 3 across and 5 down, so that a figure that takes its inset
+// from anywhere else, or the one thickness for the other, shows it. The gap methods'
+// strip is two pixels deep whatever the class says, and a menu item's arrow is inset 1.
+class ClassThickness : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    if (HasFatalFailure()) return;
+    other_ = *klass;
+    other_.xthickness = 3;
+    other_.ythickness = 5;
+    style->klass = &other_;
+  }
+  void TearDown() override {
+    if (style != nullptr) style->klass = klass;
+    EngineTest::TearDown();
+  }
+
+ private:
+  GtkStyleClass other_{};
+};
+
+TEST_F(ClassThickness, EveryFigureThatInsetsReadsTheClass) {
+  struct Case {
+    const char *name;
+    void (*call)(GtkStyleClass *, GtkStyle *, GdkWindow *);
+    std::vector<std::string> expected;  // the method's own calls
+  };
+  const auto strip = [](const std::string &rect) {
+    return "gtk_style_apply_default_background(win, TRUE, 0, NULL, " + rect + ")";
+  };
+  const Case cases[] = {
+      {"arrow",
+       [](GtkStyleClass *k, GtkStyle *s, GdkWindow *w) {
+         k->draw_arrow(s, w, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr, nullptr,
+                       GTK_ARROW_UP, FALSE, 0, 0, 15, 15);
+       },
+       {"gdk_draw_polygon(win, black_gc, TRUE, [(3, 9), (11, 9), (7, 5)])",
+        "gdk_draw_polygon(win, black_gc, FALSE, [(3, 9), (11, 9), (7, 5)])"}},
+      {"menu item arrow",
+       [](GtkStyleClass *k, GtkStyle *s, GdkWindow *w) {
+         k->draw_arrow(s, w, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
+                       detail_of("menuitem"), GTK_ARROW_RIGHT, TRUE, 0, 0, 10, 10);
+       },
+       {"gdk_draw_polygon(win, fg_gc[0], TRUE, [(3, 1), (3, 7), (5, 4)])",
+        "gdk_draw_polygon(win, fg_gc[0], FALSE, [(3, 1), (3, 7), (5, 4)])"}},
+      {"check frame",
+       [](GtkStyleClass *k, GtkStyle *s, GdkWindow *w) {
+         k->draw_check(s, w, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr, nullptr, 4, 6,
+                       10, 10);
+       },
+       {"gdk_draw_rectangle(win, light_gc[0], TRUE, 4, 6, 10, 10)",
+        "gtk_paint_shadow(win, 0, 1, NULL, NULL, NULL, 1, 1, 16, 20)"}},
+      {"extension, bottom",
+       [](GtkStyleClass *k, GtkStyle *s, GdkWindow *w) {
+         k->draw_extension(s, w, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr, nullptr,
+                           10, 20, 60, 24, GTK_POS_BOTTOM);
+       },
+       {"gtk_paint_box(win, 0, 2, NULL, NULL, NULL, 10, 20, 60, 24)", strip("13, 39, 54, 5")}},
+      {"extension, right",
+       [](GtkStyleClass *k, GtkStyle *s, GdkWindow *w) {
+         k->draw_extension(s, w, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr, nullptr,
+                           10, 20, 60, 24, GTK_POS_RIGHT);
+       },
+       {"gtk_paint_box(win, 0, 2, NULL, NULL, NULL, 10, 20, 60, 24)", strip("67, 25, 3, 14")}},
+      {"box gap, bottom",
+       [](GtkStyleClass *k, GtkStyle *s, GdkWindow *w) {
+         k->draw_box_gap(s, w, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr, nullptr, 0,
+                         0, 200, 100, GTK_POS_BOTTOM, 10, 50);
+       },
+       {"gtk_paint_box(win, 0, 2, NULL, NULL, NULL, 0, 0, 200, 100)", strip("10, 98, 50, 2")}},
+      {"shadow gap, right",
+       [](GtkStyleClass *k, GtkStyle *s, GdkWindow *w) {
+         k->draw_shadow_gap(s, w, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr, nullptr,
+                            0, 0, 200, 100, GTK_POS_RIGHT, 10, 30);
+       },
+       {"gtk_paint_shadow(win, 0, 2, NULL, NULL, NULL, 0, 0, 200, 100)",
+        strip("198, 10, 2, 30")}},
+      // The line lies ythickness from the top and bottom, and is xthickness thick.
+      {"slider",
+       [](GtkStyleClass *k, GtkStyle *s, GdkWindow *w) {
+         k->draw_slider(s, w, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr, nullptr, 0, 0,
+                        30, 14, GTK_ORIENTATION_HORIZONTAL);
+       },
+       {"gtk_draw_box(win, 0, 2, 0, 0, 30, 14)",
+        "gdk_draw_line(win, light_gc[0], 15, 7, 15, 8)",
+        "gdk_draw_line(win, dark_gc[0], 15, 5, 15, 7)",
+        "gdk_draw_line(win, light_gc[0], 16, 6, 16, 8)",
+        "gdk_draw_line(win, dark_gc[0], 16, 5, 16, 6)",
+        "gdk_draw_line(win, dark_gc[0], 17, 5, 17, 6)",
+        "gdk_draw_line(win, light_gc[0], 17, 6, 17, 8)"}},
+      {"handle",
+       [](GtkStyleClass *k, GtkStyle *s, GdkWindow *w) {
+         k->draw_handle(s, w, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr, nullptr, 0, 0,
+                        20, 14, GTK_ORIENTATION_HORIZONTAL);
+       },
+       {"gtk_paint_box(win, 0, 2, NULL, NULL, NULL, 0, 0, 20, 14)",
+        "gdk_gc_set_clip_rectangle(light_gc[0], {3, 5, 14, 4})",
+        "gdk_gc_set_clip_rectangle(dark_gc[0], {3, 5, 14, 4})",
+        "gdk_draw_line(win, light_gc[0], 3, 5, 3, 14)",
+        "gdk_draw_line(win, dark_gc[0], 4, 5, 4, 14)",
+        "gdk_draw_line(win, light_gc[0], 6, 5, 6, 14)",
+        "gdk_draw_line(win, dark_gc[0], 7, 5, 7, 14)",
+        "gdk_draw_line(win, light_gc[0], 9, 5, 9, 14)",
+        "gdk_draw_line(win, dark_gc[0], 10, 5, 10, 14)",
+        "gdk_draw_line(win, light_gc[0], 12, 5, 12, 14)",
+        "gdk_draw_line(win, dark_gc[0], 13, 5, 13, 14)",
+        "gdk_draw_line(win, light_gc[0], 15, 5, 15, 14)",
+        "gdk_draw_line(win, dark_gc[0], 16, 5, 16, 14)",
+        "gdk_draw_line(win, light_gc[0], 18, 5, 18, 14)",
+        "gdk_draw_line(win, dark_gc[0], 19, 5, 19, 14)",
+        "gdk_gc_set_clip_rectangle(light_gc[0], NULL)",
+        "gdk_gc_set_clip_rectangle(dark_gc[0], NULL)"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    GdkWindow *win = make_window(200, 100);
+    host::trace_start();
+    c.call(klass, style, win);
+    EXPECT_EQ(top_level(host::trace_stop()), c.expected);
+  }
+  EXPECT_TRUE(log->messages().empty());
+}
+
 }  // namespace
 }  // namespace brindle_test
