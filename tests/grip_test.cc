@@ -16,25 +16,28 @@ namespace {
 class Sliders : public EngineTest {};
 
 // The line is measured from the window's origin: at x = width / 2 from y = 2, above the
-// box that lies at (4, 3).
+// box that lies at (4, 3). Box and line are in the colours of the widget's state.
 TEST_F(Sliders, TheLineLiesAtWindowCoordinates) {
-  GdkWindow *win = make_window(18, 12);
-  gtk_paint_slider(style, win, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
-                   detail_of("slider"), 4, 3, 12, 8, GTK_ORIENTATION_HORIZONTAL);
-  EXPECT_EQ(picture(win, 18, 12), lines({
-                                      "..................",
-                                      "..................",
-                                      "......DD..........",
-                                      "....LLDLLLLLLLLK..",
-                                      "....LBDLBBBBBBBK..",
-                                      "....LBLLBBBBBBDK..",
-                                      "....LBBBBBBBBBDK..",
-                                      "....LBBBBBBBBBDK..",
-                                      "....LBBBBBBBBBDK..",
-                                      "....LBDDDDDDDDDK..",
-                                      "....KKKKKKKKKKKK..",
-                                      "..................",
-                                  }));
+  for (const GtkStateType state : {GTK_STATE_NORMAL, GTK_STATE_SELECTED}) {
+    SCOPED_TRACE(state);
+    GdkWindow *win = make_window(18, 12);
+    gtk_paint_slider(style, win, state, GTK_SHADOW_OUT, nullptr, nullptr,
+                     detail_of("slider"), 4, 3, 12, 8, GTK_ORIENTATION_HORIZONTAL);
+    EXPECT_EQ(picture(win, 18, 12, state), lines({
+                                        "..................",
+                                        "..................",
+                                        "......DD..........",
+                                        "....LLDLLLLLLLLK..",
+                                        "....LBDLBBBBBBBK..",
+                                        "....LBLLBBBBBBDK..",
+                                        "....LBBBBBBBBBDK..",
+                                        "....LBBBBBBBBBDK..",
+                                        "....LBBBBBBBBBDK..",
+                                        "....LBDDDDDDDDDK..",
+                                        "....KKKKKKKKKKKK..",
+                                        "..................",
+                                    }));
+  }
 }
 
 struct SliderCase {
@@ -114,21 +117,23 @@ const std::vector<std::string> kHandle20x10 = {
 
 // Light ridges at 2, 5, ... 17, dark at 3, 6, ... 15 over rows 2 to 7; the dark line of
 // the last round, at 18, is cut away by the inner rectangle. Orientation plays no part,
-// and -1 sizes are the window's.
+// -1 sizes are the window's, and box and ridges are in the colours of the widget's state.
 TEST_F(Handles, RidgesOfPeriodThreeAcrossTheInnerRectangle) {
-  for (const GtkOrientation orientation :
-       {GTK_ORIENTATION_HORIZONTAL, GTK_ORIENTATION_VERTICAL}) {
-    SCOPED_TRACE(orientation == GTK_ORIENTATION_HORIZONTAL ? "horizontal" : "vertical");
-    GdkWindow *win = make_window(20, 10);
-    gtk_paint_handle(style, win, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
-                     detail_of("handlebox"), 0, 0, 20, 10, orientation);
-    EXPECT_EQ(picture(win, 20, 10), lines(kHandle20x10));
+  for (const GtkStateType state : {GTK_STATE_NORMAL, GTK_STATE_PRELIGHT})
+    for (const GtkOrientation orientation :
+         {GTK_ORIENTATION_HORIZONTAL, GTK_ORIENTATION_VERTICAL}) {
+      SCOPED_TRACE(orientation == GTK_ORIENTATION_HORIZONTAL ? "horizontal" : "vertical");
+      SCOPED_TRACE(state);
+      GdkWindow *win = make_window(20, 10);
+      gtk_paint_handle(style, win, state, GTK_SHADOW_OUT, nullptr, nullptr,
+                       detail_of("handlebox"), 0, 0, 20, 10, orientation);
+      EXPECT_EQ(picture(win, 20, 10, state), lines(kHandle20x10));
 
-    GdkWindow *whole = make_window(20, 10, "whole");
-    gtk_paint_handle(style, whole, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
-                     nullptr, 0, 0, -1, -1, orientation);
-    EXPECT_EQ(picture(whole, 20, 10), lines(kHandle20x10));
-  }
+      GdkWindow *whole = make_window(20, 10, "whole");
+      gtk_paint_handle(style, whole, state, GTK_SHADOW_OUT, nullptr, nullptr, nullptr, 0, 0,
+                       -1, -1, orientation);
+      EXPECT_EQ(picture(whole, 20, 10, state), lines(kHandle20x10));
+    }
 }
 
 TEST_F(Handles, AtAnOffset) {
