@@ -235,6 +235,96 @@ TEST_F(RcFiles, MalformedFilesNameTheFileLineAndColumn) {
   }
 }
 
+struct NastyCase {
+  std::string text;
+  int line;
+  int column;
+  const char *message;  // a part of it
+};
+
+TEST_F(RcFiles, NastyInputsGiveAnErrorNotACrashOrAHang) {
+  const NastyCase cases[] = {
+      // The scanner stops at a NUL byte: what follows must not be dropped unread.
+      {std::string("style \"a\" { }\n\0style \"b\" { }\n", 29), 2, 1, "NUL byte"},
+      {std::string("style \"a\0\" { }\n", 15), 1, 7, "without its closing quote"},
+      {"\xff\xfe", 1, 1, "byte 255"},
+      {"style \"a\" {\n  /* never closed\n}\n", 2, 3, "a comment without its closing */"},
+      {"style \"a\" {", 1, 12, "end of file"},
+      {"style \"a\" { engine \"_brindle\" {", 1, 32, "does not take this block"},
+      {"include \"/dev/zero\"\n", 1, 9, "not a regular file"},
+      {"include \"theme\"\n", 1, 9, "cannot include \"theme\""},
+      {"include \"\"\n", 1, 9, "cannot include \"\""},
+  };
+  const std::string module_path = std::string("module_path \"") + BRINDLE_ENGINE_DIR + "\"\n";
+  for (const NastyCase &c : cases) {
+    SCOPED_TRACE(c.message);
+    const std::string path = write("nasty", module_path + c.text);
+    host::RcFile rc;
+    host::RcError error;
+    EXPECT_FALSE(rc.parse_file(path, &error));
+    EXPECT_EQ(error.text().rfind(path + ":" + std::to_string(c.line + 1) + ":" +
+                                     std::to_string(c.column) + ": ", 0),
+              0u)
+        << error.text();
+    EXPECT_NE(error.message.find(c.message), std::string::npos) << error.message;
+  }
+
+  // Numbers beyond any channel are clamped; an empty file is a theme without styles.
+  host::RcFile rc;
+  host::RcError error;
+  ASSERT_TRUE(rc.parse_file(write("huge", "style \"h\" { bg[NORMAL] = { 99999999999999999999999, "
+                                          "1e999, 0x7fffffffffffffffffff } }\n"),
+                            &error))
+      << error.text();
+  const GdkColor huge = *rc.find("h")->bg[GTK_STATE_NORMAL];
+  EXPECT_EQ(huge.red, 0xffff);
+  EXPECT_EQ(huge.green, 0xffff);
+  EXPECT_EQ(huge.blue, 0xffff);
+  EXPECT_TRUE(rc.parse_file(write("empty", ""), &error)) << error.text();
+
+  // A file that is its own parent keeps what it has.
+  ASSERT_TRUE(rc.parse_string("style \"s\" { font = \"fixed\" }\nstyle \"s\" = \"s\" { }\n",
+                              "self.rc", dir_, &error))
+      << error.text();
+  EXPECT_EQ(rc.find("s")->font, "fixed");
+  EXPECT_STREQ(rc.find("s")->rc_style->font_name, "fixed");
+
+  // A name given as a directory, or as the top file, is no resource file.
+  host::RcFile top;
+  EXPECT_FALSE(top.parse_file(dir_, &error));
+  EXPECT_EQ(error.text(), dir_ + ": not a regular file");
+}
+
+// Includes nest as deep as a theme needs, not as deep as the stack goes, and a file that
+// includes another twice cannot multiply the reading without end.
+TEST_F(RcFiles, IncludesAreBoundedInDepthAndInNumber) {
+  std::string first;
+  for (int i = 0; i < 70; ++i) {
+    const std::string path = write("deep" + std::to_string(i),
+                                   "include \"deep" + std::to_string(i + 1) + "\"\n");
+    if (i == 0) first = path;
+  }
+  write("deep70", "");
+  host::RcFile deep;
+  host::RcError error;
+  EXPECT_FALSE(deep.parse_file(first, &error));
+  EXPECT_EQ(error.file, dir_ + "/deep63");
+  EXPECT_NE(error.message.find("nests more than 64 files"), std::string::npos) << error.message;
+
+  // Twelve levels of two includes each would read 8190 files.
+  for (int i = 0; i < 12; ++i) {
+    const std::string next = "twice" + std::to_string(i + 1);
+    const std::string path = write("twice" + std::to_string(i),
+                                   "include \"" + next + "\"\ninclude \"" + next + "\"\n");
+    if (i == 0) first = path;
+  }
+  write("twice12", "style \"leaf\" { }\n");
+  host::RcFile wide;
+  EXPECT_FALSE(wide.parse_file(first, &error));
+  EXPECT_NE(error.message.find("goes past 1000 includes"), std::string::npos) << error.message;
+  EXPECT_NE(wide.find("leaf"), nullptr);  // what was read before it stays
+}
+
 TEST_F(RcFiles, AnErrorInAnIncludedFileNamesThatFileAndIncludeCyclesAreRefused) {
   const std::string top = write("gtkrc", "include \"theme/inner\"\n");
   const std::string inner = write("theme/inner", "style \"a\" {\n  font \"fixed\"\n}\n");

@@ -153,6 +153,32 @@ std::string directory_of(const std::string &path) {
   return path.substr(0, slash);
 }
 
+// A resource file's text. Only regular files are read: a directory fails, but a FIFO
+// would block and a device such as /dev/zero would never end.
+bool read_text(const std::string &path, std::string *text, std::string *why) {
+  if (g_file_test(path.c_str(), G_FILE_TEST_EXISTS) &&
+      !g_file_test(path.c_str(), G_FILE_TEST_IS_REGULAR)) {
+    *why = "not a regular file";
+    return false;
+  }
+  gchar *contents = nullptr;
+  gsize length = 0;
+  GError *gerror = nullptr;
+  if (!g_file_get_contents(path.c_str(), &contents, &length, &gerror)) {
+    *why = gerror != nullptr ? gerror->message : "unreadable";
+    g_clear_error(&gerror);
+    return false;
+  }
+  text->assign(contents, length);
+  g_free(contents);
+  return true;
+}
+
+// Each include is a level of recursion, and a file may include another twice: bounds
+// on both keep a malformed theme from exhausting the stack or reading without end.
+constexpr std::size_t kMaxIncludeDepth = 64;
+constexpr int kMaxIncludes = 1000;
+
 std::string canonical(const std::string &path) {
   char resolved[PATH_MAX];
   if (realpath(path.c_str(), resolved) != nullptr) return resolved;
@@ -213,6 +239,8 @@ class RcParser {
       const guint token = next();
       switch (token) {
         case G_TOKEN_EOF:
+          // GLib's scanner also ends at a NUL byte; the rest of the file must not be lost.
+          if (token_start_ < text_.size()) return fail("unexpected NUL byte: not a resource file");
           return true;
         case kInclude:
           if (!parse_include()) return false;
@@ -247,10 +275,14 @@ class RcParser {
       if (*p == ' ' || *p == '\t' || *p == '\n') {
         ++p;
       } else if (*p == '#') {
-        while (p < end && *p != '\n') ++p;
+        // The scanner ends a comment at its newline, or just past a NUL byte.
+        while (p < end && *p != '\n' && *p++ != '\0') {
+        }
       } else if (*p == '/' && p + 1 < end && p[1] == '*') {
+        // An unclosed comment is the token: the error points at its start.
         const char *close = std::strstr(p + 2, "*/");
-        p = close != nullptr && close < end ? close + 2 : end;
+        if (close == nullptr || close >= end) break;
+        p = close + 2;
       } else {
         break;
       }
@@ -281,7 +313,7 @@ class RcParser {
   std::string describe(guint token) const {
     switch (token) {
       case G_TOKEN_EOF:
-        return "end of file";
+        return token_start_ < text_.size() ? "a NUL byte" : "end of file";
       case G_TOKEN_STRING:
         return std::string("string \"") + scanner_->value.v_string + "\"";
       case G_TOKEN_IDENTIFIER:
@@ -304,7 +336,9 @@ class RcParser {
         break;
     }
     if (const char *symbol = symbol_name(token)) return std::string("keyword '") + symbol + "'";
-    if (token < 256) return std::string("'") + static_cast<char>(token) + "'";
+    if (token < 256 && g_ascii_isprint(static_cast<char>(token)))
+      return std::string("'") + static_cast<char>(token) + "'";
+    if (token < 256) return "byte " + std::to_string(token);
     return "token " + std::to_string(token);
   }
 
@@ -356,16 +390,14 @@ class RcParser {
     const std::string key = canonical(path);
     if (std::find(rc_.reading_.begin(), rc_.reading_.end(), key) != rc_.reading_.end())
       return fail("include of \"" + name + "\" makes a cycle");
-    gchar *contents = nullptr;
-    gsize length = 0;
-    GError *gerror = nullptr;
-    if (!g_file_get_contents(path.c_str(), &contents, &length, &gerror)) {
-      const std::string why = gerror != nullptr ? gerror->message : "unreadable";
-      g_clear_error(&gerror);
-      return fail("cannot include \"" + name + "\": " + why);
-    }
-    const std::string text(contents, length);
-    g_free(contents);
+    if (rc_.reading_.size() >= kMaxIncludeDepth)
+      return fail("include of \"" + name + "\" nests more than " +
+                  std::to_string(kMaxIncludeDepth) + " files deep");
+    if (++rc_.includes_ > kMaxIncludes)
+      return fail("include of \"" + name + "\" goes past " + std::to_string(kMaxIncludes) +
+                  " includes in all");
+    std::string text, why;
+    if (!read_text(path, &text, &why)) return fail("cannot include \"" + name + "\": " + why);
     rc_.reading_.push_back(key);
     RcParser included(rc_, path, directory_of(path), text);
     const bool ok = included.run(error_);
@@ -415,7 +447,7 @@ class RcParser {
       if (!expect_string("a parent style name after '='", &parent_name)) return false;
       const RcStyleSpec *parent = rc_.find(parent_name);
       if (parent == nullptr) return fail("no style named \"" + parent_name + "\"");
-      inherit(style, *parent);
+      if (parent != style) inherit(style, *parent);  // from itself: nothing to take
     }
     if (!expect(G_TOKEN_LEFT_CURLY, "'{' to open the style")) return false;
     for (;;) {
@@ -615,16 +647,11 @@ RcFile::~RcFile() {
 }
 
 bool RcFile::parse_file(const std::string &path, RcError *error) {
-  gchar *contents = nullptr;
-  gsize length = 0;
-  GError *gerror = nullptr;
-  if (!g_file_get_contents(path.c_str(), &contents, &length, &gerror)) {
-    if (error != nullptr) *error = RcError{path, 0, 0, gerror != nullptr ? gerror->message : "unreadable"};
-    g_clear_error(&gerror);
+  std::string text, why;
+  if (!read_text(path, &text, &why)) {
+    if (error != nullptr) *error = RcError{path, 0, 0, why};
     return false;
   }
-  const std::string text(contents, length);
-  g_free(contents);
   reading_.push_back(canonical(path));
   RcParser parser(*this, path, directory_of(path), text);
   const bool ok = parser.run(error);
