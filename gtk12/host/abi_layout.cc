@@ -131,3 +131,23 @@ static_assert(GTK_STATE_INSENSITIVE == 4 && GTK_SHADOW_ETCHED_OUT == 4, "enum va
 static_assert(GTK_ARROW_RIGHT == 3 && GTK_POS_BOTTOM == 3, "enum values");
 static_assert(GTK_ORIENTATION_VERTICAL == 1 && GDK_WINDOW_PIXMAP == 5, "enum values");
 static_assert(GDK_WINDOW_FOREIGN == 6, "enum values");
+
+// Every enumerator, so that a reordered declaration cannot pass.
+static_assert(GTK_STATE_NORMAL == 0 && GTK_STATE_ACTIVE == 1 && GTK_STATE_PRELIGHT == 2 &&
+                  GTK_STATE_SELECTED == 3,
+              "GtkStateType");
+static_assert(GTK_SHADOW_NONE == 0 && GTK_SHADOW_IN == 1 && GTK_SHADOW_OUT == 2 &&
+                  GTK_SHADOW_ETCHED_IN == 3,
+              "GtkShadowType");
+static_assert(GTK_ARROW_UP == 0 && GTK_ARROW_DOWN == 1 && GTK_ARROW_LEFT == 2, "GtkArrowType");
+static_assert(GTK_POS_LEFT == 0 && GTK_POS_RIGHT == 1 && GTK_POS_TOP == 2, "GtkPositionType");
+static_assert(GTK_ORIENTATION_HORIZONTAL == 0, "GtkOrientation");
+static_assert(GDK_WINDOW_ROOT == 0 && GDK_WINDOW_TOPLEVEL == 1 && GDK_WINDOW_CHILD == 2 &&
+                  GDK_WINDOW_DIALOG == 3 && GDK_WINDOW_TEMP == 4,
+              "GdkWindowType");
+static_assert(GDK_FONT_FONT == 0 && GDK_FONT_FONTSET == 1 && sizeof(GdkFontType) == 4,
+              "GdkFontType");
+static_assert(sizeof(GtkArrowType) == 4 && sizeof(GtkPositionType) == 4 &&
+                  sizeof(GtkOrientation) == 4 && sizeof(GdkWindowType) == 4 &&
+                  sizeof(GtkRcFlags) == 4,
+              "4-byte enums");

@@ -113,7 +113,8 @@ void gdk_window_get_size(GdkWindow *window, gint *width, gint *height) {
 GdkWindowType gdk_window_get_type(GdkWindow *window) {
   if (!gdk_ok(window, nullptr, false, "gdk_window_get_type")) return GDK_WINDOW_ROOT;
   HOST_TRACE("gdk_window_get_type(" + name_of(window) + ")");
-  return drawable(window)->is_pixmap ? GDK_WINDOW_PIXMAP : GDK_WINDOW_TOPLEVEL;
+  const auto *d = drawable(window);
+  return d->is_pixmap ? GDK_WINDOW_PIXMAP : d->is_child ? GDK_WINDOW_CHILD : GDK_WINDOW_TOPLEVEL;
 }
 
 void gdk_window_get_geometry(GdkWindow *window, gint *x, gint *y, gint *width, gint *height,

@@ -91,17 +91,21 @@ void gtk_style_apply_default_background(GtkStyle *style, GdkWindow *window, gboo
              name_of(area) + ", " + rect(x, y, width, height) + ")");
   if (style == nullptr || window == nullptr) return;
 
-  long long left = x, top = y, right = static_cast<long long>(x) + width,
-            bottom = static_cast<long long>(y) + height;
+  // GTK holds the rectangle in a GdkRectangle, whose size is unsigned 16-bit: a negative
+  // width such as -2 is 65534 pixels across, and meets the area.
+  const GdkRectangle given{static_cast<gint16>(x), static_cast<gint16>(y),
+                           static_cast<guint16>(width), static_cast<guint16>(height)};
+  int rx = given.x, ry = given.y, rw = given.width, rh = given.height;
   if (area != nullptr) {
-    left = std::max<long long>(left, area->x);
-    top = std::max<long long>(top, area->y);
-    right = std::min<long long>(right, static_cast<long long>(area->x) + area->width);
-    bottom = std::min<long long>(bottom, static_cast<long long>(area->y) + area->height);
+    const int left = std::max<int>(rx, area->x), top = std::max<int>(ry, area->y);
+    const int right = std::min(rx + rw, area->x + area->width);
+    const int bottom = std::min(ry + rh, area->y + area->height);
     if (left >= right || top >= bottom) return;  // they do not meet
+    rx = left;
+    ry = top;
+    rw = right - left;
+    rh = bottom - top;
   }
-  const int rx = static_cast<int>(left), ry = static_cast<int>(top);
-  const int rw = static_cast<int>(right - left), rh = static_cast<int>(bottom - top);
 
   GdkPixmap *pixmap = style->bg_pixmap[state_type];
   GdkPixmap *const parent_relative = reinterpret_cast<GdkPixmap *>(1);
@@ -126,6 +130,10 @@ GtkStyle *gtk_style_copy(GtkStyle *style) {
     recipe.bg_pixmap[i] = style->bg_pixmap[i];
   }
   GtkStyle *copy = host::style_new(recipe);
+  // The copy shares the original's font, whatever font it was made with.
+  host::detail::font_unref(copy->font);
+  copy->font = style->font;
+  if (copy->font != nullptr) ++host::detail::font(copy->font)->refs;
   copy->rc_style = style->rc_style;
   copy->engine = style->engine;
   if (style->engine != nullptr && style->engine->duplicate_style != nullptr)

@@ -421,7 +421,9 @@ GdkWindow *window_new_child(GdkWindow *parent, int x, int y, int width, int heig
   XMapWindow(dpy, xid);
   XClearWindow(dpy, xid);
   XSync(dpy, False);
-  return &detail::new_drawable(xid, false, width, height, state().depth, name)->pub;
+  auto *child = detail::new_drawable(xid, false, width, height, state().depth, name);
+  child->is_child = true;
+  return &child->pub;
 }
 
 GdkPixmap *pixmap_new(int width, int height, const char *name) {
@@ -525,9 +527,14 @@ Engine *engine_load(const char *name, const std::vector<std::string> &module_pat
                     std::string *error) {
   const std::string file = std::string("lib") + name + ".so";
   for (const std::string &dir : module_path) {
+    // The first file of the name is the engine: one that does not load is not passed over.
     const std::string path = dir + "/" + file;
+    if (!g_file_test(path.c_str(), G_FILE_TEST_EXISTS)) continue;
     void *handle = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
-    if (handle == nullptr) continue;
+    if (handle == nullptr) {
+      if (error) *error = dlerror();
+      return nullptr;
+    }
     auto init = reinterpret_cast<void (*)(GtkThemeEngine *)>(dlsym(handle, "theme_init"));
     auto exit = reinterpret_cast<void (*)()>(dlsym(handle, "theme_exit"));
     if (init == nullptr || exit == nullptr) {

@@ -19,6 +19,7 @@ struct HostDrawable {
   GdkWindow pub;  // first, so that the handle is the record
   ::Drawable xid = 0;
   bool is_pixmap = false;
+  bool is_child = false;  // a child window, else a toplevel
   bool destroyed = false;
   bool engine_made = false;  // made by gdk_pixmap_new
   int width = 0;
