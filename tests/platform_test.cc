@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -146,6 +147,141 @@ TEST_F(Platform, DefaultBackgroundsFillSetOrClear) {
       EXPECT_EQ(brindle_test::picture(target, 0, 0, 6, 4, map), lines(c.after_clear));
     }
   }
+}
+
+// What a class's draw_box was handed, for the dispatch test.
+struct BoxCall {
+  int calls = 0;
+  GtkStyle *style = nullptr;
+  GdkWindow *window = nullptr;
+  GtkStateType state = GTK_STATE_NORMAL;
+  GtkShadowType shadow = GTK_SHADOW_NONE;
+  GdkRectangle *area = nullptr;
+  GtkWidget *widget = nullptr;
+  gchar *detail = nullptr;
+  gint x = 0, y = 0, width = 0, height = 0;
+};
+BoxCall box_call;
+
+void record_box(GtkStyle *style, GdkWindow *window, GtkStateType state, GtkShadowType shadow,
+                GdkRectangle *area, GtkWidget *widget, gchar *detail, gint x, gint y,
+                gint width, gint height) {
+  box_call = {box_call.calls + 1, style, window, state, shadow, area, widget, detail,
+              x, y, width, height};
+  gdk_draw_point(window, style->fg_gc[0], x, y);
+}
+
+// GTK checks the style, its class and the slot, each with a critical message of its own,
+// and hands every argument on unchanged; gtk_draw_box has no area, widget or detail.
+TEST_F(Platform, PaintCallsCheckTheClassAndDispatchThroughIt) {
+  GdkWindow *win = make_window(8, 8);
+  GtkWidget *button = host::widget_new(host::type_from_name("GtkButton"));
+  GtkStyle *s = host::style_new();
+  GtkStyleClass klass = *host::default_style_class();
+  s->klass = &klass;
+  GdkRectangle area{0, 0, 4, 4};
+  const auto paint = [&](GtkStyle *target) {
+    gtk_paint_box(target, win, GTK_STATE_PRELIGHT, GTK_SHADOW_ETCHED_IN, &area, button,
+                  detail_of("button"), 1, 2, 3, 4);
+  };
+  box_call = {};
+
+  paint(s);
+  s->klass = nullptr;
+  paint(s);
+  s->klass = &klass;
+  paint(nullptr);
+  EXPECT_EQ(criticals(), (std::vector<std::string>{
+                             "gtk_paint_box: assertion `style->klass->draw_box != NULL' failed",
+                             "gtk_paint_box: assertion `style->klass != NULL' failed",
+                             "gtk_paint_box: assertion `style != NULL' failed",
+                         }));
+  for (const auto &m : log->messages()) EXPECT_EQ(m.domain, "Gtk");
+  EXPECT_EQ(box_call.calls, 0);
+
+  klass.draw_box = record_box;
+  host::trace_start();
+  paint(s);
+  EXPECT_EQ(host::trace_stop(), (std::vector<std::string>{
+                                    "gtk_paint_box(win, 2, 3, {0, 0, 4, 4}, GtkButton, "
+                                    "\"button\", 1, 2, 3, 4)",
+                                    "  gdk_draw_point(win, fg_gc[0], 1, 2)",
+                                }));
+  EXPECT_EQ(box_call.calls, 1);
+  EXPECT_EQ(box_call.style, s);
+  EXPECT_EQ(box_call.window, win);
+  EXPECT_EQ(box_call.state, GTK_STATE_PRELIGHT);
+  EXPECT_EQ(box_call.shadow, GTK_SHADOW_ETCHED_IN);
+  EXPECT_EQ(box_call.area, &area);
+  EXPECT_EQ(box_call.widget, button);
+  EXPECT_STREQ(box_call.detail, "button");
+  EXPECT_EQ(std::vector<gint>({box_call.x, box_call.y, box_call.width, box_call.height}),
+            std::vector<gint>({1, 2, 3, 4}));
+
+  gtk_draw_box(s, win, GTK_STATE_ACTIVE, GTK_SHADOW_OUT, -1, 5, -2, 7);
+  EXPECT_EQ(box_call.calls, 2);
+  EXPECT_EQ(box_call.state, GTK_STATE_ACTIVE);
+  EXPECT_EQ(box_call.shadow, GTK_SHADOW_OUT);
+  EXPECT_EQ(box_call.area, nullptr);
+  EXPECT_EQ(box_call.widget, nullptr);
+  EXPECT_EQ(box_call.detail, nullptr);
+  EXPECT_EQ(std::vector<gint>({box_call.x, box_call.y, box_call.width, box_call.height}),
+            std::vector<gint>({-1, 5, -2, 7}));
+  EXPECT_EQ(criticals().size(), 3u);
+  host::style_unref(s);
+  host::widget_free(button);
+}
+
+struct Rgb {
+  int red, green, blue;
+};
+
+struct ShadeCase {
+  GtkStateType state;
+  Rgb fg, bg, light, dark, mid;
+};
+
+// GTK's default colours, and light and dark from bg in HLS: lightness and saturation
+// times 1.3 or 0.7, each clamped to 1; mid halfway between. Worked by hand; within one
+// unit for the rounding of the arithmetic.
+TEST(PlatformStyle, DefaultColoursAndTheirShadesAreGtks) {
+  const ShadeCase cases[] = {
+      {GTK_STATE_NORMAL, {0, 0, 0}, {0xd6d6, 0xd6d6, 0xd6d6}, {0xffff, 0xffff, 0xffff},
+       {38498, 38498, 38498}, {52016, 52016, 52016}},
+      {GTK_STATE_ACTIVE, {0, 0, 0}, {50000, 50000, 50000}, {65000, 65000, 65000},
+       {35000, 35000, 35000}, {50000, 50000, 50000}},
+      {GTK_STATE_PRELIGHT, {0, 0, 0}, {60000, 60000, 60000}, {0xffff, 0xffff, 0xffff},
+       {42000, 42000, 42000}, {53767, 53767, 53767}},
+      // Saturation 1 stays 1 when lightened; darkened, red and green rise from 0.
+      {GTK_STATE_SELECTED, {0xffff, 0xffff, 0xffff}, {0, 0, 40000}, {0, 0, 52000},
+       {4200, 4200, 23800}, {2100, 2100, 37900}},
+      {GTK_STATE_INSENSITIVE, {0x7530, 0x7530, 0x7530}, {0xd6d6, 0xd6d6, 0xd6d6},
+       {0xffff, 0xffff, 0xffff}, {38498, 38498, 38498}, {52016, 52016, 52016}},
+  };
+  GtkStyle *style = host::style_new();
+  const auto near = [](const GdkColor &got, const Rgb &want) {
+    return std::abs(got.red - want.red) <= 1 && std::abs(got.green - want.green) <= 1 &&
+           std::abs(got.blue - want.blue) <= 1;
+  };
+  for (const ShadeCase &c : cases) {
+    SCOPED_TRACE(c.state);
+    EXPECT_TRUE(near(style->fg[c.state], c.fg));
+    EXPECT_TRUE(near(style->bg[c.state], c.bg));
+    EXPECT_TRUE(near(style->light[c.state], c.light)) << style->light[c.state].red;
+    EXPECT_TRUE(near(style->dark[c.state], c.dark)) << style->dark[c.state].red;
+    EXPECT_TRUE(near(style->mid[c.state], c.mid)) << style->mid[c.state].red;
+  }
+  EXPECT_NE(style->fg_gc[GTK_STATE_NORMAL], style->black_gc);
+  host::style_unref(style);
+
+  // Asked to, equal colours share one GC, as GTK's cache hands them out.
+  host::StyleSpec shared;
+  shared.share_gcs = true;
+  style = host::style_new(shared);
+  EXPECT_EQ(style->fg_gc[GTK_STATE_NORMAL], style->black_gc);
+  EXPECT_EQ(style->bg_gc[GTK_STATE_INSENSITIVE], style->bg_gc[GTK_STATE_NORMAL]);
+  EXPECT_NE(style->bg_gc[GTK_STATE_ACTIVE], style->bg_gc[GTK_STATE_NORMAL]);
+  host::style_unref(style);
 }
 
 // GTK opens the first file of the name along the module path; one that does not load is
