@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
     Blocks, EngineBlock,
     ::testing::Values(
         BlockCase{"}", G_TOKEN_NONE, G_TOKEN_EOF},
-        BlockCase{"} style", G_TOKEN_NONE, G_TOKEN_IDENTIFIER},
+        BlockCase{"} name", G_TOKEN_NONE, G_TOKEN_IDENTIFIER},
         // Anything else: exactly the first token of the content is consumed.
         BlockCase{"shape = 1 }", G_TOKEN_RIGHT_CURLY, '='},
         BlockCase{"\"text\" }", G_TOKEN_RIGHT_CURLY, G_TOKEN_RIGHT_CURLY},

@@ -579,7 +579,8 @@ void rc_style_free(GtkRcStyle *rc) {
 }
 
 ParseResult engine_parse(Engine *engine, GtkRcStyle *rc_style, const char *text) {
-  GScanner *scanner = g_scanner_new(nullptr);
+  // The scanner GTK reads resource files with, as the hook meets it there.
+  GScanner *scanner = detail::rc_scanner_new();
   g_scanner_input_text(scanner, text, static_cast<guint>(std::strlen(text)));
   rc_style->engine = &engine->hooks;
   const guint token = engine->hooks.parse_rc_style(scanner, rc_style);

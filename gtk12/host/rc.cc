@@ -217,16 +217,21 @@ std::optional<GdkColor> parse_named(const std::string &recipe) {
 
 }  // namespace
 
+GScanner *detail::rc_scanner_new() {
+  const GScannerConfig config = scanner_config();
+  GScanner *scanner = g_scanner_new(&config);
+  for (const SymbolName &s : kSymbols)
+    g_scanner_scope_add_symbol(scanner, 0, s.name, GUINT_TO_POINTER(s.token));
+  return scanner;
+}
+
 // ---- The parser ------------------------------------------------------------------------
 
 class RcParser {
  public:
   RcParser(RcFile &rc, std::string file, std::string dir, const std::string &text)
       : rc_(rc), file_(std::move(file)), dir_(std::move(dir)), text_(text) {
-    const GScannerConfig config = scanner_config();
-    scanner_ = g_scanner_new(&config);
-    for (const SymbolName &s : kSymbols)
-      g_scanner_scope_add_symbol(scanner_, 0, s.name, GUINT_TO_POINTER(s.token));
+    scanner_ = detail::rc_scanner_new();
     g_scanner_input_text(scanner_, text_.data(), static_cast<guint>(text_.size()));
   }
   ~RcParser() { g_scanner_destroy(scanner_); }

@@ -113,6 +113,9 @@ void set_back_pixmap_raw(GdkWindow *window, GdkPixmap *pixmap, bool parent_relat
 void clear_area_raw(GdkWindow *window, int x, int y, int width, int height);
 bool style_owns(const GtkStyle *style, GdkGC *gc);
 
+// A scanner configured as GTK configures it for resource files, its keywords in scope 0.
+GScanner *rc_scanner_new();
+
 }  // namespace host::detail
 
 #endif
