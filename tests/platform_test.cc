@@ -303,5 +303,15 @@ TEST(PlatformLoader, TheFirstFileOfTheNameIsTheEngine) {
   g_free(dir);
 }
 
+// The hook meets the scanner GTK reads resource files with: after the block, "style" is
+// one of GTK's keywords, not a name.
+TEST(PlatformLoader, AnEngineBlockMeetsGtksScanner) {
+  GtkRcStyle *rc = host::rc_style_new("block");
+  const host::ParseResult r = host::engine_parse(engine(), rc, "} style");
+  EXPECT_EQ(r.token, static_cast<guint>(G_TOKEN_NONE));
+  EXPECT_GT(r.next_token, static_cast<guint>(G_TOKEN_LAST));
+  host::rc_style_free(rc);
+}
+
 }  // namespace
 }  // namespace brindle_test
