@@ -78,6 +78,26 @@ TEST_F(Platform, DrawingMapsOntoCoreRequests) {
   GdkPixmap *pix = make_pixmap(3, 2);
   gdk_draw_rectangle(pix, style->bg_gc[0], TRUE, 0, 0, -1, -1);
   EXPECT_EQ(picture(pix, 3, 2), lines({"BBB", "BBB"}));
+
+  // Only -1 is the drawable's size: -2 reaches X as 65534. A clip rectangle is placed
+  // from the drawable's origin, and NULL removes it.
+  GdkPixmap *wide = make_pixmap(6, 4);
+  gdk_draw_rectangle(wide, style->fg_gc[0], TRUE, 2, 0, -2, 1);
+  GdkRectangle clip{1, 1, 2, 2};
+  gdk_gc_set_clip_rectangle(style->light_gc[0], &clip);
+  gdk_draw_rectangle(wide, style->light_gc[0], TRUE, 0, 0, -1, -1);
+  gdk_gc_set_clip_rectangle(style->light_gc[0], nullptr);
+  gdk_draw_line(wide, style->light_gc[0], 5, 1, 5, 3);
+  EXPECT_EQ(picture(wide, 6, 4), lines({
+                                     "..FFFF",
+                                     ".LL..L",
+                                     ".LL..L",
+                                     ".....L",
+                                 }));
+  GdkPixmap *round = make_pixmap(4, 4);
+  // An arc of -1 by -1 is the pixmap's 4 x 4: X centres it on the pixel (2, 2).
+  gdk_draw_arc(round, style->dark_gc[0], TRUE, 0, 0, -1, -1, 0, 360 * 64);
+  EXPECT_EQ(picture(round, 4, 4), lines({"..D.", ".DDD", "DDDD", ".DDD"}));
 }
 
 // A copy is a fresh style, but the font is the original's, as GTK shares it.
