@@ -323,6 +323,7 @@ TEST_F(RcFiles, IncludesAreBoundedInDepthAndInNumber) {
   EXPECT_FALSE(wide.parse_file(first, &error));
   EXPECT_NE(error.message.find("goes past 1000 includes"), std::string::npos) << error.message;
   EXPECT_NE(wide.find("leaf"), nullptr);  // what was read before it stays
+  EXPECT_TRUE(wide.parse_file(write("after", "include \"twice12\"\n"), &error)) << error.text();
 }
 
 TEST_F(RcFiles, AnErrorInAnIncludedFileNamesThatFileAndIncludeCyclesAreRefused) {

@@ -657,6 +657,7 @@ bool RcFile::parse_file(const std::string &path, RcError *error) {
     if (error != nullptr) *error = RcError{path, 0, 0, why};
     return false;
   }
+  includes_ = 0;  // the bound is for each file read and what it includes
   reading_.push_back(canonical(path));
   RcParser parser(*this, path, directory_of(path), text);
   const bool ok = parser.run(error);
@@ -666,6 +667,7 @@ bool RcFile::parse_file(const std::string &path, RcError *error) {
 
 bool RcFile::parse_string(const std::string &text, const std::string &name,
                           const std::string &dir, RcError *error) {
+  includes_ = 0;
   RcParser parser(*this, name, dir, text);
   return parser.run(error);
 }

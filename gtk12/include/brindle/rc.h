@@ -99,7 +99,7 @@ class RcFile {
   std::vector<Engine *> engines_;
   std::vector<GtkRcStyle *> merged_rc_styles_;
   std::vector<std::string> reading_;  // files being read, for include cycles
-  int includes_ = 0;                   // includes read so far
+  int includes_ = 0;                   // includes read by the current parse
 };
 
 }  // namespace host
