@@ -220,7 +220,7 @@ int main(int argc, char **argv) {
   }
   GtkRcStyle *rc = host::rc_style_new("bench");
   host::engine_parse(engine, rc, "}");
-  host::StyleSpec recipe;
+  host::StyleRecipe recipe;
   recipe.share_gcs = true;  // as GTK hands them out
   fixture.style = host::style_from_rc(rc, recipe);
   fixture.progress_bar = host::widget_new(host::type_from_name("GtkProgressBar"));

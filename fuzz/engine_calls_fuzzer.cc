@@ -48,7 +48,7 @@ World *world = nullptr;
   std::abort();
 }
 
-GtkStyle *engine_style(const host::StyleSpec &recipe) {
+GtkStyle *engine_style(const host::StyleRecipe &recipe) {
   GtkRcStyle *rc = host::rc_style_new("fuzz");
   if (host::engine_parse(world->engine, rc, "}").token != G_TOKEN_NONE)
     fail("the engine refused an empty block");
@@ -80,15 +80,15 @@ void make_world() {
 
   // Distinct colours with a GC per role; GTK's shared GCs; background pixmaps, one of
   // them the parent-relative marker.
-  host::StyleSpec plain;
+  host::StyleRecipe plain;
   plain.bg[GTK_STATE_NORMAL] = host::color_hex(0x8080a0);
   plain.bg[GTK_STATE_SELECTED] = host::color_hex(0x203090);
   plain.fg[GTK_STATE_INSENSITIVE] = host::color_hex(0x606060);
   world->styles.push_back(engine_style(plain));
-  host::StyleSpec shared;
+  host::StyleRecipe shared;
   shared.share_gcs = true;
   world->styles.push_back(engine_style(shared));
-  host::StyleSpec tiled;
+  host::StyleRecipe tiled;
   GdkPixmap *tile = host::pixmap_new(4, 4, "tile");
   host::drawable_fill(tile, 0x806040);
   tiled.bg_pixmap[GTK_STATE_NORMAL] = tile;

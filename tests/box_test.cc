@@ -42,7 +42,7 @@ class Boxes : public EngineTest {
   GtkStyle *style_with_pixmap(GtkStateType state) {
     GdkPixmap *tile = make_pixmap(2, 2, "tile");
     host::drawable_fill(tile, 0xffffff);
-    host::StyleSpec recipe = test_style_spec();
+    host::StyleRecipe recipe = test_recipe();
     recipe.bg_pixmap[state] = tile;
     return make_style(recipe);
   }

@@ -18,7 +18,7 @@ class FlatBoxes : public EngineTest {
                               std::optional<GdkColor> active_bg = std::nullopt) {
     GdkPixmap *tile = make_pixmap(2, 2, "tile");
     host::drawable_fill(tile, 0xffffff);
-    host::StyleSpec recipe = test_style_spec();
+    host::StyleRecipe recipe = test_recipe();
     recipe.bg_pixmap[state] = tile;
     recipe.share_gcs = share_gcs;
     if (active_bg) recipe.bg[GTK_STATE_ACTIVE] = active_bg;
@@ -120,7 +120,7 @@ TEST_F(FlatBoxes, AViewportTakesTheNormalBackground) {
   }
   {
     SCOPED_TRACE("active sharing the normal background GC: GTK's default background");
-    GtkStyle *s = style_with_pixmap(GTK_STATE_ACTIVE, true, test_style_spec().bg[GTK_STATE_NORMAL]);
+    GtkStyle *s = style_with_pixmap(GTK_STATE_ACTIVE, true, test_recipe().bg[GTK_STATE_NORMAL]);
     ASSERT_EQ(s->bg_gc[GTK_STATE_ACTIVE], s->bg_gc[GTK_STATE_NORMAL]);
     GdkWindow *win = make_window(12, 6);
     GdkRectangle area{0, 0, 4, 6};

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 class Binding : public EngineTest {};
 
 TEST_F(Binding, StylesOfTwoResourceStylesShareTheOneClass) {
-  GtkStyle *other = make_style(test_style_spec());
+  GtkStyle *other = make_style(test_recipe());
   EXPECT_EQ(other->klass, style->klass);
   EXPECT_NE(style->klass, host::default_style_class());
   EXPECT_EQ(style->klass->xthickness, 2);
@@ -123,7 +123,7 @@ TEST_F(Binding, ACopyOfAStyleKeepsTheEnginesClass) {
 TEST_F(Binding, ThemeExitChangesNothing) {
   engine()->exit();
   engine()->exit();
-  GtkStyle *other = make_style(test_style_spec());
+  GtkStyle *other = make_style(test_recipe());
   EXPECT_EQ(other->klass, klass);
 }
 

@@ -150,7 +150,7 @@ TEST_F(Platform, DefaultBackgroundsFillSetOrClear) {
   map[0xff0000] = 'T';
   for (const BackgroundCase &c : cases) {
     SCOPED_TRACE(c.name);
-    host::StyleSpec recipe = test_style_spec();
+    host::StyleRecipe recipe = test_recipe();
     recipe.bg_pixmap[GTK_STATE_NORMAL] = c.tile == Tile::kRed ? tile
                                          : c.tile == Tile::kParentRelative
                                              ? reinterpret_cast<GdkPixmap *>(1)
@@ -295,7 +295,7 @@ TEST(PlatformStyle, DefaultColoursAndTheirShadesAreGtks) {
   host::style_unref(style);
 
   // Asked to, equal colours share one GC, as GTK's cache hands them out.
-  host::StyleSpec shared;
+  host::StyleRecipe shared;
   shared.share_gcs = true;
   style = host::style_new(shared);
   EXPECT_EQ(style->fg_gc[GTK_STATE_NORMAL], style->black_gc);

@@ -81,7 +81,7 @@ TEST(RcBindings, EveryMatchingStyleIsMergedWidgetAndLaterBindingsFirst) {
   };
   for (const LookupCase &c : cases) {
     SCOPED_TRACE(std::string(c.class_path) + " " + c.widget_path);
-    const std::optional<host::RcStyleSpec> style = rc.lookup(c.class_path, c.widget_path);
+    const std::optional<host::RcStyleRecipe> style = rc.lookup(c.class_path, c.widget_path);
     ASSERT_TRUE(style.has_value());
     EXPECT_EQ(style->name, c.styles);
     ASSERT_TRUE(style->fg[GTK_STATE_NORMAL] && style->bg[GTK_STATE_NORMAL]);
@@ -119,7 +119,7 @@ TEST(RcColours, BracesAndStringsAsGtkReadsThem) {
     host::RcError error;
     const std::string text = std::string("style \"s\" { bg[PRELIGHT] = ") + c.value + " }";
     ASSERT_TRUE(rc.parse_string(text, "colour.rc", ".", &error)) << error.text();
-    const host::RcStyleSpec *style = rc.find("s");
+    const host::RcStyleRecipe *style = rc.find("s");
     ASSERT_NE(style, nullptr);
     ASSERT_TRUE(style->bg[GTK_STATE_PRELIGHT]);
     const GdkColor &got = *style->bg[GTK_STATE_PRELIGHT];
@@ -175,7 +175,7 @@ TEST_F(RcFiles, IncludesAreRelativeToTheIncludingFileAndModulePathFindsTheEngine
 
   // The block went to the engine's hook, which consumed its closing brace: the rest of
   // the style was read, and the style inherits its parent's colour.
-  const host::RcStyleSpec *t = rc.find("t");
+  const host::RcStyleRecipe *t = rc.find("t");
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->font, "fixed");
   EXPECT_EQ(t->rc_style->engine, &rc.engines()[0]->hooks);

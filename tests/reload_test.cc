@@ -44,7 +44,7 @@ struct Drawn {
 Drawn draw_with(host::Engine *engine) {
   GtkRcStyle *rc = host::rc_style_new("reload");
   EXPECT_EQ(host::engine_parse(engine, rc, "}").token, static_cast<guint>(G_TOKEN_NONE));
-  GtkStyle *style = host::style_from_rc(rc, test_style_spec());
+  GtkStyle *style = host::style_from_rc(rc, test_recipe());
   GdkWindow *win = host::window_new(48, 24);
   GdkWindow *trough = host::window_new(8, 8, "trough");
   GdkPixmap *pix = host::pixmap_new(48, 24);

@@ -121,7 +121,7 @@ void gtk_style_apply_default_background(GtkStyle *style, GdkWindow *window, gboo
 
 GtkStyle *gtk_style_copy(GtkStyle *style) {
   if (style == nullptr) return nullptr;
-  host::StyleSpec recipe;
+  host::StyleRecipe recipe;
   for (int i = 0; i < 5; ++i) {
     recipe.fg[i] = style->fg[i];
     recipe.bg[i] = style->bg[i];

@@ -295,7 +295,7 @@ struct StyleGCs {
 
 }  // namespace
 
-GtkStyle *style_new(const StyleSpec &recipe) {
+GtkStyle *style_new(const StyleRecipe &recipe) {
   auto *style = static_cast<GtkStyle *>(g_malloc0(sizeof(GtkStyle)));
   style->klass = default_style_class();
   const GdkColor grey = color_rgb(0xd6d6, 0xd6d6, 0xd6d6);
@@ -589,7 +589,7 @@ ParseResult engine_parse(Engine *engine, GtkRcStyle *rc_style, const char *text)
   return ParseResult{token, next};
 }
 
-GtkStyle *style_from_rc(GtkRcStyle *rc_style, const StyleSpec &recipe) {
+GtkStyle *style_from_rc(GtkRcStyle *rc_style, const StyleRecipe &recipe) {
   GtkStyle *style = style_new(recipe);
   style->rc_style = rc_style;
   style->engine = rc_style->engine;

@@ -43,8 +43,8 @@ bool rc_pattern_match(const std::string &pattern, const std::string &text) {
   return p == pattern.size();
 }
 
-StyleSpec RcStyleSpec::style_spec() const {
-  StyleSpec recipe;
+StyleRecipe RcStyleRecipe::style_recipe() const {
+  StyleRecipe recipe;
   for (int i = 0; i < 5; ++i) {
     recipe.fg[i] = fg[i];
     recipe.bg[i] = bg[i];
@@ -439,9 +439,9 @@ class RcParser {
   bool parse_style() {
     std::string name;
     if (!expect_string("a style name", &name)) return false;
-    RcStyleSpec *style = rc_.find_style(name);
+    RcStyleRecipe *style = rc_.find_style(name);
     if (style == nullptr) {
-      rc_.styles_.push_back(std::make_unique<RcStyleSpec>());
+      rc_.styles_.push_back(std::make_unique<RcStyleRecipe>());
       style = rc_.styles_.back().get();
       style->name = name;
       style->rc_style = rc_style_new(name.c_str());
@@ -450,7 +450,7 @@ class RcParser {
       next();
       std::string parent_name;
       if (!expect_string("a parent style name after '='", &parent_name)) return false;
-      const RcStyleSpec *parent = rc_.find(parent_name);
+      const RcStyleRecipe *parent = rc_.find(parent_name);
       if (parent == nullptr) return fail("no style named \"" + parent_name + "\"");
       if (parent != style) inherit(style, *parent);  // from itself: nothing to take
     }
@@ -479,7 +479,7 @@ class RcParser {
     }
   }
 
-  static void inherit(RcStyleSpec *style, const RcStyleSpec &parent) {
+  static void inherit(RcStyleRecipe *style, const RcStyleRecipe &parent) {
     GtkRcStyle *rc = style->rc_style;
     const GtkRcStyle *from = parent.rc_style;
     for (int i = 0; i < 5; ++i) {
@@ -553,7 +553,7 @@ class RcParser {
     return fail("expected a colour, { r, g, b } or \"#rrggbb\", found " + describe(token));
   }
 
-  bool parse_color_setting(RcStyleSpec *style, guint role) {
+  bool parse_color_setting(RcStyleRecipe *style, guint role) {
     int state = 0;
     if (!parse_state(&state)) return false;
     if (!expect('=', "'=' before the colour")) return false;
@@ -585,7 +585,7 @@ class RcParser {
     return true;
   }
 
-  bool parse_font(RcStyleSpec *style) {
+  bool parse_font(RcStyleRecipe *style) {
     if (!expect('=', "'=' after font")) return false;
     std::string name;
     if (!expect_string("a font name", &name)) return false;
@@ -597,7 +597,7 @@ class RcParser {
 
   // The engine is found along the module path, and its parse hook reads the block from
   // just past the opening brace, the closing brace included, as GTK hands it over.
-  bool parse_engine(RcStyleSpec *style) {
+  bool parse_engine(RcStyleRecipe *style) {
     std::string name;
     if (!expect_string("an engine name", &name)) return false;
     const std::size_t name_start = token_start_;
@@ -672,13 +672,13 @@ bool RcFile::parse_string(const std::string &text, const std::string &name,
   return parser.run(error);
 }
 
-const RcStyleSpec *RcFile::find(const std::string &name) const {
+const RcStyleRecipe *RcFile::find(const std::string &name) const {
   for (const auto &style : styles_)
     if (style->name == name) return style.get();
   return nullptr;
 }
 
-RcStyleSpec *RcFile::find_style(const std::string &name) {
+RcStyleRecipe *RcFile::find_style(const std::string &name) {
   for (auto &style : styles_)
     if (style->name == name) return style.get();
   return nullptr;
@@ -698,10 +698,10 @@ Engine *RcFile::engine_named(const std::string &name, std::string *error) {
   return engine;
 }
 
-std::optional<RcStyleSpec> RcFile::lookup(const std::string &class_path,
+std::optional<RcStyleRecipe> RcFile::lookup(const std::string &class_path,
                                           const std::string &widget_path) const {
   const std::string &name_path = widget_path.empty() ? class_path : widget_path;
-  std::vector<const RcStyleSpec *> matched;
+  std::vector<const RcStyleRecipe *> matched;
   for (bool widget_class : {false, true})
     for (auto it = bindings_.rbegin(); it != bindings_.rend(); ++it)
       if (it->widget_class == widget_class &&
@@ -711,8 +711,8 @@ std::optional<RcStyleSpec> RcFile::lookup(const std::string &class_path,
   if (matched.size() == 1) return *matched.front();
 
   // The first style that sets a field gives it.
-  RcStyleSpec merged;
-  for (const RcStyleSpec *style : matched) {
+  RcStyleRecipe merged;
+  for (const RcStyleRecipe *style : matched) {
     merged.name += (merged.name.empty() ? "" : "+") + style->name;
     for (int i = 0; i < 5; ++i) {
       if (!merged.fg[i]) merged.fg[i] = style->fg[i];
@@ -727,7 +727,7 @@ std::optional<RcStyleSpec> RcFile::lookup(const std::string &class_path,
 }
 
 GtkStyle *RcFile::style_for(const std::string &class_path, const std::string &widget_path) {
-  const std::optional<RcStyleSpec> recipe = lookup(class_path, widget_path);
+  const std::optional<RcStyleRecipe> recipe = lookup(class_path, widget_path);
   if (!recipe) return nullptr;
   GtkRcStyle *rc = recipe->rc_style;
   if (rc == nullptr) {
@@ -744,7 +744,7 @@ GtkStyle *RcFile::style_for(const std::string &class_path, const std::string &wi
     if (recipe->engine != nullptr) rc->engine = &recipe->engine->hooks;
     merged_rc_styles_.push_back(rc);
   }
-  return style_from_rc(rc, recipe->style_spec());
+  return style_from_rc(rc, recipe->style_recipe());
 }
 
 }  // namespace host

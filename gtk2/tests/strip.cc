@@ -269,7 +269,7 @@ int main(int argc, char **argv) {
   }
   GtkRcStyle *rc = host::rc_style_new("strip");
   host::engine_parse(engine, rc, "}");
-  host::StyleSpec recipe;
+  host::StyleRecipe recipe;
   for (int i = 0; i < 5; ++i) {
     recipe.bg[i] = host::color_hex(bg[i]);
     recipe.fg[i] = host::color_hex(fg[i]);

@@ -46,8 +46,8 @@ host::Engine *engine() {
   return loaded;
 }
 
-host::StyleSpec test_style_spec() {
-  host::StyleSpec recipe;
+host::StyleRecipe test_recipe() {
+  host::StyleRecipe recipe;
   recipe.bg[GTK_STATE_NORMAL] = host::color_hex(0x8080a0);
   recipe.bg[GTK_STATE_ACTIVE] = host::color_hex(0x70a070);
   recipe.bg[GTK_STATE_PRELIGHT] = host::color_hex(0xa09070);
@@ -116,7 +116,7 @@ void EngineTest::SetUp() {
   ASSERT_NE(host::x_display(), nullptr);
   ASSERT_NE(engine(), nullptr);
   log = new host::LogCapture;
-  style = make_style(test_style_spec());
+  style = make_style(test_recipe());
   klass = style->klass;
 }
 
@@ -135,7 +135,7 @@ void EngineTest::TearDown() {
   log = nullptr;
 }
 
-GtkStyle *EngineTest::make_style(const host::StyleSpec &recipe) {
+GtkStyle *EngineTest::make_style(const host::StyleRecipe &recipe) {
   GtkRcStyle *rc = host::rc_style_new("brindle-test");
   const host::ParseResult parsed = host::engine_parse(engine(), rc, "}");
   EXPECT_EQ(parsed.token, static_cast<guint>(G_TOKEN_NONE));

@@ -20,7 +20,7 @@ host::Engine *engine();
 
 // Colours for the tests' styles: every role of the normal state distinct from the others
 // and from black, white and the paper, so that a picture names each pixel's role.
-host::StyleSpec test_style_spec();
+host::StyleRecipe test_recipe();
 
 // A picture of pixels, one letter per pixel, for the colours of `letters`; any other
 // colour is '?'. Rows are joined with newlines so that a failing comparison shows both.
@@ -48,7 +48,7 @@ class EngineTest : public ::testing::Test {
   void TearDown() override;
 
   // A style made from a resource style bound to the engine.
-  GtkStyle *make_style(const host::StyleSpec &recipe);
+  GtkStyle *make_style(const host::StyleRecipe &recipe);
   GdkWindow *make_window(int width, int height, const char *name = "win");
   GdkPixmap *make_pixmap(int width, int height, const char *name = "pix");
   std::string picture(GdkWindow *drawable, int width, int height,
@@ -57,7 +57,7 @@ class EngineTest : public ::testing::Test {
   // The critical messages logged so far.
   std::vector<std::string> criticals() const;
 
-  GtkStyle *style = nullptr;       // the engine's style, of test_style_spec()
+  GtkStyle *style = nullptr;       // the engine's style, of test_recipe()
   GtkStyleClass *klass = nullptr;  // style->klass
   host::LogCapture *log = nullptr;
 

@@ -47,7 +47,7 @@ GdkColor shade(const GdkColor &color, double k);
 
 // ---- Styles --------------------------------------------------------------------------
 
-struct StyleSpec {
+struct StyleRecipe {
   // Colours left unset take GTK's defaults.
   std::optional<GdkColor> fg[5];
   std::optional<GdkColor> bg[5];
@@ -61,7 +61,7 @@ struct StyleSpec {
 };
 
 // A realised style of GTK's default class, with every colour and GC filled in.
-GtkStyle *style_new(const StyleSpec &recipe = {});
+GtkStyle *style_new(const StyleRecipe &recipe = {});
 void style_unref(GtkStyle *style);
 
 // GTK's default style class (thickness 2 and 2; it draws nothing).
@@ -142,7 +142,7 @@ struct ParseResult {
 ParseResult engine_parse(Engine *engine, GtkRcStyle *rc_style, const char *text_after_brace);
 
 // A style made from a resource style bound to the engine, as GTK makes one.
-GtkStyle *style_from_rc(GtkRcStyle *rc_style, const StyleSpec &recipe = {});
+GtkStyle *style_from_rc(GtkRcStyle *rc_style, const StyleRecipe &recipe = {});
 
 // ---- Trace ---------------------------------------------------------------------------
 

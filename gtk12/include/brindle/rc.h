@@ -27,7 +27,7 @@ struct RcError {
 };
 
 // A style of a resource file, with what it set; unset colours and font take GTK's defaults.
-struct RcStyleSpec {
+struct RcStyleRecipe {
   std::string name;
   std::optional<GdkColor> fg[5], bg[5], text[5], base[5];
   std::optional<std::string> font;
@@ -35,7 +35,7 @@ struct RcStyleSpec {
   GtkRcStyle *rc_style = nullptr;  // owned by the RcFile; NULL for a merged style
 
   // The colours and font as a host style takes them.
-  StyleSpec style_spec() const;
+  StyleRecipe style_recipe() const;
 };
 
 // True when `text` matches the whole of `pattern`, where '*' matches any run of
@@ -60,14 +60,14 @@ class RcFile {
                     RcError *error);
 
   // The style named so, or NULL.
-  const RcStyleSpec *find(const std::string &name) const;
+  const RcStyleRecipe *find(const std::string &name) const;
 
   // The style GTK gives a widget whose class path is `class_path` ("GtkWindow.GtkButton")
   // and whose name path is `widget_path` ("window.ok"; empty: the class path): every
   // style whose binding matches, merged field by field, widget bindings before
   // widget_class bindings and a later binding before an earlier one. Its name lists the
   // merged styles ("b+a"); nullopt when no binding matches.
-  std::optional<RcStyleSpec> lookup(const std::string &class_path,
+  std::optional<RcStyleRecipe> lookup(const std::string &class_path,
                                     const std::string &widget_path = {}) const;
 
   // A style made from the lookup as GTK makes one, bound to the engine of the first
@@ -90,11 +90,11 @@ class RcFile {
  private:
   friend class RcParser;
   Engine *engine_named(const std::string &name, std::string *error);
-  RcStyleSpec *find_style(const std::string &name);
+  RcStyleRecipe *find_style(const std::string &name);
 
   std::string default_module_dir_;
   std::vector<std::string> module_path_;
-  std::vector<std::unique_ptr<RcStyleSpec>> styles_;
+  std::vector<std::unique_ptr<RcStyleRecipe>> styles_;
   std::vector<Binding> bindings_;
   std::vector<Engine *> engines_;
   std::vector<GtkRcStyle *> merged_rc_styles_;
