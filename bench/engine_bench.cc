@@ -198,18 +198,13 @@ void print_table() {
 }  // namespace
 
 int main(int argc, char **argv) {
-  brindle_test::Xvfb xvfb;
-  std::string display;
+  brindle::TestDisplay display;
   std::string error;
-  if (const char *given = std::getenv("BRINDLE_TEST_DISPLAY")) {
-    display = given;
-  } else if (!xvfb.start(&error)) {
+  if (!display.start(&error)) {
     std::fprintf(stderr, "brindle-bench: %s\n", error.c_str());
     return 1;
-  } else {
-    display = xvfb.display();
   }
-  if (!host::open_display(display.c_str(), &error)) {
+  if (!host::open_display(display.name().c_str(), &error)) {
     std::fprintf(stderr, "brindle-bench: %s\n", error.c_str());
     return 1;
   }
@@ -218,11 +213,14 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "brindle-bench: %s\n", error.c_str());
     return 1;
   }
-  GtkRcStyle *rc = host::rc_style_new("bench");
-  host::engine_parse(engine, rc, "}");
   host::StyleRecipe recipe;
   recipe.share_gcs = true;  // as GTK hands them out
-  fixture.style = host::style_from_rc(rc, recipe);
+  GtkRcStyle *rc = nullptr;
+  fixture.style = host::engine_style(engine, recipe, &rc, "bench");
+  if (fixture.style == nullptr) {
+    std::fprintf(stderr, "brindle-bench: the engine refused an empty block\n");
+    return 1;
+  }
   fixture.progress_bar = host::widget_new(host::type_from_name("GtkProgressBar"));
   fixture.window = host::window_new(64, 48, "win");
   fixture.pixmap = host::pixmap_new(64, 48, "pix");

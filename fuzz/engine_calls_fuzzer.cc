@@ -31,7 +31,7 @@ namespace {
 constexpr int kSize = 64;  // every drawable is small: the X server's work stays bounded
 
 struct World {
-  brindle_test::Xvfb xvfb;
+  brindle::TestDisplay display;
   host::Engine *engine = nullptr;
   GtkStyleClass *klass = nullptr;
   std::vector<GtkStyle *> styles;
@@ -49,30 +49,24 @@ World *world = nullptr;
 }
 
 GtkStyle *engine_style(const host::StyleRecipe &recipe) {
-  GtkRcStyle *rc = host::rc_style_new("fuzz");
-  if (host::engine_parse(world->engine, rc, "}").token != G_TOKEN_NONE)
-    fail("the engine refused an empty block");
-  return host::style_from_rc(rc, recipe);
+  GtkRcStyle *rc = nullptr;
+  GtkStyle *style = host::engine_style(world->engine, recipe, &rc, "fuzz");
+  if (style == nullptr) fail("the engine refused an empty block");
+  return style;
 }
 
 void stop_world() {
   if (world == nullptr) return;
   host::close_display();
-  world->xvfb.stop();
+  world->display.stop();
 }
 
 void make_world() {
   world = new World;
-  std::string display;
   std::string error;
-  if (const char *given = std::getenv("BRINDLE_TEST_DISPLAY")) {
-    display = given;
-  } else {
-    if (!world->xvfb.start(&error)) fail(error);
-    display = world->xvfb.display();
-  }
+  if (!world->display.start(&error)) fail(error);
   std::atexit(stop_world);
-  if (!host::open_display(display.c_str(), &error)) fail(error);
+  if (!host::open_display(world->display.name().c_str(), &error)) fail(error);
 
   const char *dir = std::getenv("BRINDLE_ENGINE_DIR");
   world->engine = host::engine_load("_brindle", {dir != nullptr ? dir : BRINDLE_ENGINE_DIR}, &error);

@@ -42,9 +42,12 @@ struct Drawn {
 // fresh pixmap (the plain trough makes and frees a pixmap of its own); the pixels come
 // back from the X server.
 Drawn draw_with(host::Engine *engine) {
-  GtkRcStyle *rc = host::rc_style_new("reload");
-  EXPECT_EQ(host::engine_parse(engine, rc, "}").token, static_cast<guint>(G_TOKEN_NONE));
-  GtkStyle *style = host::style_from_rc(rc, test_recipe());
+  GtkRcStyle *rc = nullptr;
+  GtkStyle *style = host::engine_style(engine, test_recipe(), &rc, "reload");
+  if (style == nullptr) {
+    ADD_FAILURE() << "the engine refused an empty block";
+    return {};
+  }
   GdkWindow *win = host::window_new(48, 24);
   GdkWindow *trough = host::window_new(8, 8, "trough");
   GdkPixmap *pix = host::pixmap_new(48, 24);

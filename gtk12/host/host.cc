@@ -598,6 +598,18 @@ GtkStyle *style_from_rc(GtkRcStyle *rc_style, const StyleRecipe &recipe) {
   return style;
 }
 
+GtkStyle *engine_style(Engine *engine, const StyleRecipe &recipe, GtkRcStyle **rc_style,
+                       const char *rc_name) {
+  GtkRcStyle *rc = rc_style_new(rc_name);
+  if (engine_parse(engine, rc, "}").token != G_TOKEN_NONE) {
+    rc_style_free(rc);
+    *rc_style = nullptr;
+    return nullptr;
+  }
+  *rc_style = rc;
+  return style_from_rc(rc, recipe);
+}
+
 // ---- Trace -----------------------------------------------------------------------------
 
 void trace_start() {

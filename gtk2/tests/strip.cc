@@ -267,8 +267,6 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  GtkRcStyle *rc = host::rc_style_new("strip");
-  host::engine_parse(engine, rc, "}");
   host::StyleRecipe recipe;
   for (int i = 0; i < 5; ++i) {
     recipe.bg[i] = host::color_hex(bg[i]);
@@ -276,7 +274,12 @@ int main(int argc, char **argv) {
     recipe.base[i] = host::color_hex(base[i]);
     recipe.text[i] = host::color_hex(text[i]);
   }
-  GtkStyle *style = host::style_from_rc(rc, recipe);
+  GtkRcStyle *rc = nullptr;
+  GtkStyle *style = host::engine_style(engine, recipe, &rc, "strip");
+  if (style == nullptr) {
+    std::fprintf(stderr, "the engine refused an empty block\n");
+    return 1;
+  }
   for (const Cell &c : cells()) {
     GdkPixmap *pix = host::pixmap_new(cell_width, cell_height);
     host::drawable_fill(pix, paper);

@@ -55,16 +55,10 @@ std::string diff_picture(const unsigned char *a, const unsigned char *b, int wid
 }
 
 TEST(Strip, BothEnginesDrawEveryFigureAlike) {
-  brindle_test::Xvfb xvfb;
-  std::string display;
-  if (const char *given = std::getenv("BRINDLE_TEST_DISPLAY")) {
-    display = given;
-  } else {
-    std::string error;
-    ASSERT_TRUE(xvfb.start(&error)) << error;
-    display = xvfb.display();
-  }
-  setenv("DISPLAY", display.c_str(), 1);
+  brindle::TestDisplay display;
+  std::string error;
+  ASSERT_TRUE(display.start(&error)) << error;
+  setenv("DISPLAY", display.name().c_str(), 1);
   const std::string dir = BRINDLE_STRIP_DIR;
   const Output gtk12 = run_strip(BRINDLE_STRIP_GTK12, dir + "/strip-gtk12.rgb");
   const Output gtk2 = run_strip(BRINDLE_STRIP_GTK2_PROGRAM, dir + "/strip-gtk2.rgb");

@@ -29,23 +29,19 @@ void collect(const gchar *domain, GLogLevelFlags level, const gchar *message, gp
 class GtkEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    if (const char *given = std::getenv("BRINDLE_TEST_DISPLAY")) {
-      setenv("DISPLAY", given, 1);
-    } else {
-      std::string error;
-      ASSERT_TRUE(xvfb_.start(&error)) << error;
-      setenv("DISPLAY", xvfb_.display().c_str(), 1);
-    }
+    std::string error;
+    ASSERT_TRUE(display_.start(&error)) << error;
+    setenv("DISPLAY", display_.name().c_str(), 1);
     g_log_set_default_handler(collect, nullptr);
     for (const char *domain : {"Gtk", "Gdk", "GLib", "GLib-GObject", "Pango", "GdkPixbuf"})
       g_log_set_handler(domain, GLogLevelFlags(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL), collect,
                         nullptr);
     ASSERT_TRUE(gtk_init_check(nullptr, nullptr));
   }
-  void TearDown() override { xvfb_.stop(); }
+  void TearDown() override { display_.stop(); }
 
  private:
-  brindle_test::Xvfb xvfb_;
+  brindle::TestDisplay display_;
 };
 
 const auto *const environment = ::testing::AddGlobalTestEnvironment(new GtkEnvironment);

@@ -1,34 +1,25 @@
 #include "engine_test.h"
 
-#include <cstdlib>
-
 #include "xvfb.h"
 
 namespace brindle_test {
 namespace {
 
-// One X server for the whole run: a private Xvfb, unless BRINDLE_TEST_DISPLAY names one.
+// One X server for the whole run.
 class XEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    std::string display;
-    if (const char *given = std::getenv("BRINDLE_TEST_DISPLAY")) {
-      display = given;
-    } else {
-      std::string error;
-      ASSERT_TRUE(xvfb_.start(&error)) << error;
-      display = xvfb_.display();
-    }
     std::string error;
-    ASSERT_TRUE(host::open_display(display.c_str(), &error)) << error;
+    ASSERT_TRUE(display_.start(&error)) << error;
+    ASSERT_TRUE(host::open_display(display_.name().c_str(), &error)) << error;
   }
   void TearDown() override {
     host::close_display();
-    xvfb_.stop();
+    display_.stop();
   }
 
  private:
-  Xvfb xvfb_;
+  brindle::TestDisplay display_;
 };
 
 [[maybe_unused]] ::testing::Environment *const x_environment =
@@ -136,11 +127,13 @@ void EngineTest::TearDown() {
 }
 
 GtkStyle *EngineTest::make_style(const host::StyleRecipe &recipe) {
-  GtkRcStyle *rc = host::rc_style_new("brindle-test");
-  const host::ParseResult parsed = host::engine_parse(engine(), rc, "}");
-  EXPECT_EQ(parsed.token, static_cast<guint>(G_TOKEN_NONE));
-  rc_styles_.push_back(rc);
-  GtkStyle *s = host::style_from_rc(rc, recipe);
+  GtkRcStyle *rc = nullptr;
+  GtkStyle *s = host::engine_style(engine(), recipe, &rc, "brindle-test");
+  EXPECT_NE(s, nullptr) << "the engine refused an empty block";
+  if (s != nullptr)
+    rc_styles_.push_back(rc);
+  else
+    s = host::style_new(recipe);  // a style to fail on rather than crash on
   styles_.push_back(s);
   return s;
 }

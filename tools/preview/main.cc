@@ -235,7 +235,7 @@ int main(int argc, char **argv) {
   default_locations(o);
 
   // Without a display, a private X server for the run.
-  brindle_test::Xvfb xvfb;
+  brindle::Xvfb xvfb;
   std::string display;
   if (o.display) {
     display = *o.display;

@@ -144,6 +144,13 @@ ParseResult engine_parse(Engine *engine, GtkRcStyle *rc_style, const char *text_
 // A style made from a resource style bound to the engine, as GTK makes one.
 GtkStyle *style_from_rc(GtkRcStyle *rc_style, const StyleRecipe &recipe = {});
 
+// A style of a resource style whose engine block is empty (`engine "NAME" { }`): the
+// block handed to the engine's parse hook, then the style made from the resource style.
+// NULL when the engine refuses the block. *rc_style is the resource style, to be freed
+// with rc_style_free after the style.
+GtkStyle *engine_style(Engine *engine, const StyleRecipe &recipe, GtkRcStyle **rc_style,
+                       const char *rc_name = "engine");
+
 // ---- Trace ---------------------------------------------------------------------------
 
 // Every platform call made while tracing, one line each, indented by two spaces for each
