@@ -3,26 +3,25 @@
 // twice: against the stand-in GTK+ 1.2 with the GTK+ 1.2 engine, and against GTK 2 with
 // the twin. Each build writes every cell's pixels, row by row as RGB bytes, to the file it
 // is given, and prints one line per cell ("name width height"); the two must agree.
-// Text is drawn in the X core font "fixed" in both.
+// Both take their colours from the GTK+ 1.2 theme (theme/gtkrc, BRINDLE_THEME_GTKRC), each
+// with its toolkit's reader of resource files; text is drawn in the X core font "fixed".
 
 #include <gtk/gtk.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #if BRINDLE_STRIP_GTK2
 #else
 #include "brindle/host.h"
+#include "brindle/rc.h"
 #endif
 
 namespace {
 
-// The theme's colours: NORMAL, ACTIVE, PRELIGHT, SELECTED, INSENSITIVE.
-constexpr unsigned bg[5] = {0xc6c6c6, 0xb4b4b4, 0xd8d8d8, 0x00287c, 0xc6c6c6};
-constexpr unsigned fg[5] = {0x000000, 0x000000, 0x000000, 0xffffff, 0x808080};
-constexpr unsigned base[5] = {0xffffff, 0xb4b4b4, 0xffffff, 0x00287c, 0xc6c6c6};
-constexpr unsigned text[5] = {0x000000, 0x000000, 0x000000, 0xffffff, 0x808080};
 constexpr unsigned paper = 0x204060;
 
 constexpr int cell_width = 30;
@@ -162,18 +161,6 @@ void count(const gchar *domain, GLogLevelFlags level, const gchar *message, gpoi
   std::fprintf(stderr, "%s: %s\n", domain != nullptr ? domain : "", message);
 }
 
-std::string color_line(const char *role, const unsigned (&colors)[5]) {
-  static const char *const states[5] = {"NORMAL", "ACTIVE", "PRELIGHT", "SELECTED",
-                                        "INSENSITIVE"};
-  std::string line;
-  char buf[64];
-  for (int i = 0; i < 5; ++i) {
-    std::snprintf(buf, sizeof buf, "%s[%s] = \"#%06x\"\n", role, states[i], colors[i]);
-    line += buf;
-  }
-  return line;
-}
-
 GdkPixmap *cell_pixmap(GtkWidget *window) {
   GdkPixmap *pix = gdk_pixmap_new(window->window, cell_width, cell_height, -1);
   GdkGC *gc = gdk_gc_new(pix);
@@ -220,15 +207,13 @@ int main(int argc, char **argv) {
   if (out == nullptr) return 1;
 
 #if BRINDLE_STRIP_GTK2
+  // The theme GTK 2 reads is the GTK+ 1.2 one, which binds its style to every widget.
+  setenv("GTK2_RC_FILES", BRINDLE_THEME_GTKRC, 1);
   g_log_set_default_handler(count, nullptr);
   for (const char *domain : {"Gtk", "Gdk", "GLib", "GLib-GObject"})
     g_log_set_handler(domain, GLogLevelFlags(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL), count,
                       nullptr);
   if (!gtk_init_check(nullptr, nullptr)) return 1;
-  const std::string rc = "style \"strip\" {\n" + color_line("bg", bg) + color_line("fg", fg) +
-                         color_line("base", base) + color_line("text", text) +
-                         "engine \"_brindle\" { }\n}\nclass \"GtkWindow\" style \"strip\"\n";
-  gtk_rc_parse_string(rc.c_str());
   GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_widget_realize(window);
   GtkStyle *style = window->style;
@@ -262,20 +247,26 @@ int main(int argc, char **argv) {
     return 1;
   }
   host::LogCapture log;
-  host::Engine *engine = host::engine_load("_brindle", {BRINDLE_ENGINE_DIR}, &error);
-  if (engine == nullptr) {
-    std::fprintf(stderr, "%s\n", error.c_str());
+  host::RcFile theme(BRINDLE_ENGINE_DIR);
+  host::RcError rc_error;
+  if (!theme.parse_file(BRINDLE_THEME_GTKRC, &rc_error)) {
+    std::fprintf(stderr, "%s\n", rc_error.text().c_str());
     return 1;
   }
-  host::StyleRecipe recipe;
-  for (int i = 0; i < 5; ++i) {
-    recipe.bg[i] = host::color_hex(bg[i]);
-    recipe.fg[i] = host::color_hex(fg[i]);
-    recipe.base[i] = host::color_hex(base[i]);
-    recipe.text[i] = host::color_hex(text[i]);
+  const std::optional<host::RcStyleRecipe> window_style = theme.lookup("GtkWindow");
+  if (!window_style || window_style->engine == nullptr) {
+    std::fprintf(stderr, "%s binds no engine's style to a window\n", BRINDLE_THEME_GTKRC);
+    return 1;
   }
+  host::StyleRecipe recipe = window_style->style_recipe();
+  recipe.font = "fixed";
+  // GTK+ 1.2 reads "#rrggbb" as X does (0xrr00), GTK 2 as 0xrrrr: the strip compares the
+  // engines, not the readers, so both sides take GTK 2's reading.
+  for (auto *role : {&recipe.fg, &recipe.bg, &recipe.base, &recipe.text})
+    for (std::optional<GdkColor> &color : *role)
+      if (color) color = host::color_hex(host::rgb_of(*color));
   GtkRcStyle *rc = nullptr;
-  GtkStyle *style = host::engine_style(engine, recipe, &rc, "strip");
+  GtkStyle *style = host::engine_style(window_style->engine, recipe, &rc, "strip");
   if (style == nullptr) {
     std::fprintf(stderr, "the engine refused an empty block\n");
     return 1;
@@ -295,7 +286,6 @@ int main(int argc, char **argv) {
   const bool clean = log.messages().empty() && host::x_error_count() == 0;
   host::style_unref(style);
   host::rc_style_free(rc);
-  host::engine_unload(engine);
   host::close_display();
   return clean ? 0 : 3;
 #endif

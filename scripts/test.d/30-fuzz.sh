@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The fuzz target under libFuzzer (clang, ASan, UBSan) for a bounded time, on a copy of the
 # corpus: a crash, a sanitizer report or a failed check after any call fails the run, and
-# the input that did it is kept in build-fuzz/fuzz-artifacts/.
+# the input that did it is kept in build-fuzz/fuzz-artifacts/. Outside ctest, since it runs
+# for a set time in a build of its own. Needs clang and libclang-rt-14-dev (libFuzzer) and
+# Xvfb, as scripts/setup.sh installs them.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

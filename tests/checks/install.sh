@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# The package installs where GTK+ 1.2 looks (the engine in lib/gtk/themes/engines, the
-# theme in share/themes/Brindle/gtk), and the installed preview draws from the installed
-# theme and engine alone.
+# install.sh BUILD: the package installs where GTK+ 1.2 looks (the engine in
+# lib/gtk/themes/engines, the theme in share/themes/Brindle/gtk), and the installed preview
+# draws from the installed theme and engine alone. Needs cmake and Xvfb.
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-cmake --install build --prefix "$prefix" >/dev/null
+cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in lib/gtk/themes/engines/lib_brindle.so share/themes/Brindle/gtk/gtkrc bin/brindle-preview; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
