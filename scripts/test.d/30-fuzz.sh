@@ -11,6 +11,7 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
 cmake --build build-fuzz -j "$(nproc)" --target brindle-fuzz
 
 seconds=${BRINDLE_FUZZ_SECONDS:-60}
+echo "fuzzing for ${seconds} s (BRINDLE_FUZZ_SECONDS to change)"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r fuzz/corpus "$work/corpus"
@@ -25,12 +26,21 @@ if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=
   exit 1
 fi
 grep -E '^(Done|stat::)' "$work/log" || true
-# What of it reaches engine code the corpus does not: kept in the repository by hand.
+# What of it reaches engine code the corpus does not is kept for the repository by hand.
 mkdir "$work/keep"
 cp fuzz/corpus/* "$work/keep/"
 build-fuzz/fuzz/brindle-fuzz -merge=1 -use_counters=0 -artifact_prefix="$(pwd)/$artifacts/" \
   "$work/keep" "$work/corpus" >"$work/merge.log" 2>&1
-new=$(($(ls "$work/keep" | wc -l) - $(ls fuzz/corpus | wc -l)))
-echo "brindle-fuzz: no failure in ${seconds} s; $new new inputs reach engine code the corpus" \
-     "does not (add them with: build-fuzz/fuzz/brindle-fuzz -merge=1 -use_counters=0" \
-     "fuzz/corpus DIR)"
+new_inputs=build-fuzz/fuzz-new
+rm -rf "$new_inputs"
+mkdir -p "$new_inputs"
+for f in "$work/keep"/*; do
+  [ -e "fuzz/corpus/$(basename "$f")" ] || cp "$f" "$new_inputs/"
+done
+new=$(ls "$new_inputs" | wc -l)
+if [ "$new" -gt 0 ]; then
+  echo "brindle-fuzz: no failure in ${seconds} s; $new new inputs reach engine code the" \
+       "corpus does not: $new_inputs/ (to keep them: cp $new_inputs/* fuzz/corpus/)"
+else
+  echo "brindle-fuzz: no failure in ${seconds} s; the corpus covers what it found"
+fi
