@@ -219,6 +219,20 @@ gint expander_side(GtkWidget *widget) {
   return side < 5 ? 5 : side;
 }
 
+// A collapsed row's square shows a plus, an open row's a minus; a value GTK does not
+// define draws the minus.
+bool shows_plus(GtkExpanderStyle expander_style) {
+  switch (enum_bits(expander_style)) {
+    case GTK_EXPANDER_COLLAPSED:
+    case GTK_EXPANDER_SEMI_COLLAPSED:
+      return true;
+    case GTK_EXPANDER_SEMI_EXPANDED:
+    case GTK_EXPANDER_EXPANDED:
+    default:
+      return false;
+  }
+}
+
 void draw_expander(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type*/,
                    GdkRectangle *area, GtkWidget *widget, const gchar * /*detail*/, gint x,
                    gint y, GtkExpanderStyle expander_style) {
@@ -233,8 +247,7 @@ void draw_expander(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type
   draw_rectangle(window, field, true, left, top, side, side);
   draw_rectangle(window, pen, false, left, top, side - 1, side - 1);
   draw_line(window, pen, left + 2, y, left + side - 3, y);
-  if (enum_bits(expander_style) < GTK_EXPANDER_SEMI_EXPANDED)
-    draw_line(window, pen, x, top + 2, x, top + side - 3);
+  if (shows_plus(expander_style)) draw_line(window, pen, x, top + 2, x, top + side - 3);
 }
 
 // The text figure with Pango's layout: insensitive text shows a white edge below and right
