@@ -87,7 +87,7 @@ void make_world() {
   host::drawable_fill(tile, 0x806040);
   tiled.bg_pixmap[GTK_STATE_NORMAL] = tile;
   tiled.bg_pixmap[GTK_STATE_PRELIGHT] = tile;
-  tiled.bg_pixmap[GTK_STATE_ACTIVE] = reinterpret_cast<GdkPixmap *>(1);
+  tiled.bg_pixmap[GTK_STATE_ACTIVE] = host::parent_relative();
   world->styles.push_back(engine_style(tiled));
   host::drawable_free(tile);  // the style holds its own reference
   world->klass = world->styles[0]->klass;

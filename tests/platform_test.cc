@@ -153,7 +153,7 @@ TEST_F(Platform, DefaultBackgroundsFillSetOrClear) {
     host::StyleRecipe recipe = test_recipe();
     recipe.bg_pixmap[GTK_STATE_NORMAL] = c.tile == Tile::kRed ? tile
                                          : c.tile == Tile::kParentRelative
-                                             ? reinterpret_cast<GdkPixmap *>(1)
+                                             ? host::parent_relative()
                                              : nullptr;
     GtkStyle *s = make_style(recipe);
     GdkWindow *target = c.on_pixmap ? make_pixmap(6, 4) : make_window(6, 4);

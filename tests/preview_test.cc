@@ -276,6 +276,41 @@ TEST_F(Preview, MalformedGtkrcIsReportedWithItsPlaceAndWritesNothing) {
   }
 }
 
+// Options the tool cannot use: a message naming the fault, exit status 2, nothing written;
+// --help prints the usage and exits with 0.
+TEST_F(Preview, BadOptionsAreNamedExitWithTwoAndWriteNothing) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::string range = "brindle-preview: --scale takes a number from 1 to 16\n";
+  const Case cases[] = {
+      {{"--scale", "0"}, range},
+      {{"--scale", "17"}, range},
+      {{"--scale", "2x"}, range},
+      {{"--scale"}, "brindle-preview: --scale needs a value\n"},
+      {{"--gtkrc"}, "brindle-preview: --gtkrc needs a value\n"},
+      {{"--bogus"}, "brindle-preview: unknown option --bogus\nusage: brindle-preview "},
+      {{"sheet.png"}, "brindle-preview: unknown option sheet.png\nusage: brindle-preview "},
+      {{"--window", "--xvfb"},
+       "brindle-preview: --window shows the sheet on your display, not on Xvfb\n"},
+  };
+  const std::string out = dir_ + "/out.png";
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.args.front());
+    std::vector<std::string> args = {"--out", out};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const ToolRun r = run(args);
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_EQ(r.err.substr(0, c.message.size()), c.message);
+    EXPECT_TRUE(files().empty());
+  }
+  const ToolRun help = run({"--help"});
+  EXPECT_EQ(help.exit_code, 0);
+  EXPECT_TRUE(help.out.starts_with("usage: brindle-preview [--gtkrc FILE]")) << help.out;
+  EXPECT_EQ(help.err, "");
+}
+
 // The sheet window on the display, found by its title.
 ::Window find_sheet_window(::Display *dpy) {
   ::Window root, parent, *children = nullptr;

@@ -108,8 +108,7 @@ void gtk_style_apply_default_background(GtkStyle *style, GdkWindow *window, gboo
   }
 
   GdkPixmap *pixmap = style->bg_pixmap[state_type];
-  GdkPixmap *const parent_relative = reinterpret_cast<GdkPixmap *>(1);
-  const bool is_parent_relative = pixmap == parent_relative;
+  const bool is_parent_relative = pixmap == host::parent_relative();
   if (pixmap == nullptr || drawable(window)->is_pixmap || (!set_bg && !is_parent_relative)) {
     host::detail::fill_rect_raw(window, style->bg_gc[state_type],
                                 is_parent_relative ? nullptr : pixmap, rx, ry, rw, rh);

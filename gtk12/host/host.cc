@@ -321,7 +321,7 @@ GtkStyle *style_new(const StyleRecipe &recipe) {
     for (GdkColor *c : {&style->fg[i], &style->bg[i], &style->text[i], &style->base[i]})
       c->pixel = rgb_of(*c);
     style->bg_pixmap[i] = recipe.bg_pixmap[i];
-    if (recipe.bg_pixmap[i] != nullptr && recipe.bg_pixmap[i] != reinterpret_cast<GdkPixmap *>(1))
+    if (recipe.bg_pixmap[i] != nullptr && recipe.bg_pixmap[i] != parent_relative())
       gdk_pixmap_ref(recipe.bg_pixmap[i]);
   }
   style->black = color_rgb(0, 0, 0);
@@ -357,7 +357,7 @@ void style_unref(GtkStyle *style) {
   detail::gc_unref(style->black_gc);
   detail::gc_unref(style->white_gc);
   for (GdkPixmap *p : style->bg_pixmap)
-    if (p != nullptr && p != reinterpret_cast<GdkPixmap *>(1)) gdk_pixmap_unref(p);
+    if (p != nullptr && p != parent_relative()) gdk_pixmap_unref(p);
   detail::font_unref(style->font);
   g_free(style);
 }

@@ -70,53 +70,69 @@ void default_locations(Options &o) {
     o.engine_dir = use_installed ? prefix + "/lib/gtk/themes/engines" : BRINDLE_BUILD_ENGINE_DIR;
 }
 
+gboolean parse_scale(const gchar *, const gchar *value, gpointer data, GError **error) {
+  char *end = nullptr;
+  const long n = std::strtol(value, &end, 10);
+  if (end == value || *end != '\0' || n < 1 || n > 16) {
+    g_set_error_literal(error, G_OPTION_ERROR, G_OPTION_ERROR_FAILED,
+                        "--scale takes a number from 1 to 16");
+    return FALSE;
+  }
+  static_cast<Options *>(data)->scale = static_cast<int>(n);
+  return TRUE;
+}
+
+// GLib parses the options; the messages are the tool's own, and --help prints its usage.
 bool parse_options(int argc, char **argv, Options &o) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const auto value = [&](std::string *out) {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "brindle-preview: %s needs a value\n", arg.c_str());
-        return false;
-      }
-      *out = argv[++i];
-      return true;
-    };
-    std::string v;
-    if (arg == "--gtkrc") {
-      if (!value(&o.gtkrc)) return false;
-    } else if (arg == "--out") {
-      if (!value(&o.out)) return false;
-    } else if (arg == "--scale") {
-      if (!value(&v)) return false;
-      char *end = nullptr;
-      const long n = std::strtol(v.c_str(), &end, 10);
-      if (end == v.c_str() || *end != '\0' || n < 1 || n > 16) {
-        std::fprintf(stderr, "brindle-preview: --scale takes a number from 1 to 16\n");
-        return false;
-      }
-      o.scale = static_cast<int>(n);
-    } else if (arg == "--window") {
-      o.window = true;
-    } else if (arg == "--display") {
-      if (!value(&v)) return false;
-      o.display = v;
-    } else if (arg == "--xvfb") {
-      o.xvfb = true;
-    } else if (arg == "--engine-dir") {
-      if (!value(&o.engine_dir)) return false;
-    } else if (arg == "--help" || arg == "-h") {
-      std::fputs(kUsage, stdout);
-      std::exit(0);
-    } else {
-      std::fprintf(stderr, "brindle-preview: unknown option %s\n%s", arg.c_str(), kUsage);
-      return false;
-    }
-  }
-  if (o.window && o.xvfb) {
+  gchar *gtkrc = nullptr, *out = nullptr, *display = nullptr, *engine_dir = nullptr;
+  gboolean window = FALSE, xvfb = FALSE, help = FALSE;
+  const GOptionEntry entries[] = {
+      {"gtkrc", 0, 0, G_OPTION_ARG_FILENAME, &gtkrc, nullptr, nullptr},
+      {"out", 0, 0, G_OPTION_ARG_FILENAME, &out, nullptr, nullptr},
+      {"scale", 0, 0, G_OPTION_ARG_CALLBACK, reinterpret_cast<gpointer>(parse_scale), nullptr,
+       nullptr},
+      {"window", 0, 0, G_OPTION_ARG_NONE, &window, nullptr, nullptr},
+      {"display", 0, 0, G_OPTION_ARG_STRING, &display, nullptr, nullptr},
+      {"xvfb", 0, 0, G_OPTION_ARG_NONE, &xvfb, nullptr, nullptr},
+      {"engine-dir", 0, 0, G_OPTION_ARG_FILENAME, &engine_dir, nullptr, nullptr},
+      {"help", 'h', 0, G_OPTION_ARG_NONE, &help, nullptr, nullptr},
+      {}};
+  GOptionContext *context = g_option_context_new(nullptr);
+  GOptionGroup *group = g_option_group_new("brindle-preview", nullptr, nullptr, &o, nullptr);
+  g_option_group_add_entries(group, entries);
+  g_option_context_set_main_group(context, group);
+  g_option_context_set_help_enabled(context, FALSE);
+  // What GLib does not know is left in argv, and named below.
+  g_option_context_set_ignore_unknown_options(context, TRUE);
+  const std::string last = argc > 1 ? argv[argc - 1] : "";
+  GError *error = nullptr;
+  bool ok = g_option_context_parse(context, &argc, &argv, &error);
+  if (!ok) {
+    // A value GLib found missing is the last argument's.
+    if (error->code == G_OPTION_ERROR_BAD_VALUE)
+      std::fprintf(stderr, "brindle-preview: %s needs a value\n", last.c_str());
+    else
+      std::fprintf(stderr, "brindle-preview: %s\n", error->message);
+    g_error_free(error);
+  } else if (help) {
+    std::fputs(kUsage, stdout);
+    std::exit(0);
+  } else if (argc > 1) {
+    std::fprintf(stderr, "brindle-preview: unknown option %s\n%s", argv[1], kUsage);
+    ok = false;
+  } else if (window && xvfb) {
     std::fprintf(stderr, "brindle-preview: --window shows the sheet on your display, not on Xvfb\n");
-    return false;
+    ok = false;
   }
-  return true;
+  g_option_context_free(context);
+  if (gtkrc != nullptr) o.gtkrc = gtkrc;
+  if (out != nullptr) o.out = out;
+  if (display != nullptr) o.display = display;
+  if (engine_dir != nullptr) o.engine_dir = engine_dir;
+  o.window = window;
+  o.xvfb = xvfb;
+  for (gchar *text : {gtkrc, out, display, engine_dir}) g_free(text);
+  return ok;
 }
 
 // ---- Output ----------------------------------------------------------------------------

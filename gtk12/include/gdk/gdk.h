@@ -18,6 +18,10 @@ typedef struct _GdkWindow GdkPixmap;   /* GDK 1.2: one handle type for every dra
 typedef struct _GdkWindow GdkBitmap;
 typedef struct _GdkWindow GdkDrawable;
 
+/* A background pixmap of this value stands for the parent's background (X's
+ * ParentRelative), as a style's bg_pixmap set to "<parent>" holds it. */
+#define GDK_PARENT_RELATIVE 1L
+
 typedef enum {
   GDK_WINDOW_ROOT,
   GDK_WINDOW_TOPLEVEL,

@@ -45,6 +45,9 @@ GdkColor color_hex(std::uint32_t rgb);
 // GTK's shading: in HLS, lightness and saturation times k, each clamped to [0, 1].
 GdkColor shade(const GdkColor &color, double k);
 
+// A style's background pixmap that is GDK_PARENT_RELATIVE, not a pixmap.
+inline GdkPixmap *parent_relative() { return reinterpret_cast<GdkPixmap *>(GDK_PARENT_RELATIVE); }
+
 // ---- Styles --------------------------------------------------------------------------
 
 struct StyleRecipe {
