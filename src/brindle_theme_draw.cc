@@ -30,11 +30,23 @@ namespace {
 // ---------------------------------------------------------------------------------------
 // Separator lines
 
+// A label's mnemonic underline ("label") is drawn as the label's text is, in the text
+// colour with the insensitive white edge; every other line is a groove.
 void draw_hline(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                GdkRectangle *area, GtkWidget * /*widget*/, Detail /*detail*/, gint x1,
-                gint x2, gint y) {
+                GdkRectangle *area, GtkWidget * /*widget*/, Detail detail, gint x1, gint x2,
+                gint y) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
+
+  if (detail_is(detail, "label")) {
+    GdkGC *white = style->white_gc;
+    GdkGC *fg = style->fg_gc[state_type];
+    ClipScope clip(area, {white, fg});
+    if (state_type == GTK_STATE_INSENSITIVE)
+      draw_line(window, white, Wide{x1} + 1, Wide{y} + 1, Wide{x2} + 1, Wide{y} + 1);
+    draw_line(window, fg, x1, y, x2, y);
+    return;
+  }
 
   GdkGC *light = style->light_gc[state_type];
   GdkGC *dark = style->dark_gc[state_type];
