@@ -10,6 +10,7 @@
 
 #include "call_frame.h"
 #include "engine.h"
+#include "hand_on.h"
 #include "toolkit.h"
 
 namespace brindle {
@@ -48,8 +49,8 @@ void draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
     fill_trough(style, window, area, x, y, width, height);
     return;
   }
-  figures.draw_box(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
-                   height);
+  box_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
+             width, height);
 }
 
 // Tree rows, which GTK+ 1.2's lists painted themselves: the base colour, and the selection
@@ -69,7 +70,7 @@ GdkGC *row_or_entry_fill(GtkStyle *style, GtkStateType state_type, const gchar *
 }
 
 void draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                   GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                   GtkShadowType /*shadow_type*/, GdkRectangle *area, GtkWidget *widget,
                    const gchar *detail, gint x, gint y, gint width, gint height) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
@@ -79,8 +80,7 @@ void draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
     draw_rectangle(window, fill, true, x, y, width, height);
     return;
   }
-  figures.draw_flat_box(style, window, state_type, shadow_type, area, widget, detail, x, y,
-                        width, height);
+  flat_box_figure(style, window, state_type, area, widget, detail, x, y, width, height);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -108,8 +108,8 @@ void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
     height = up ? panel_height / 2 : panel_height - panel_height / 2;
     fill = FALSE;
   }
-  figures.draw_arrow(style, window, state_type, shadow_type, area, widget, detail, arrow_type,
-                     fill, x, y, width, height);
+  arrow_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail,
+               enum_bits(arrow_type), fill, x, y, width, height);
 }
 
 // GTK 2 passes a checked check button as NORMAL: its frame takes the ACTIVE colours GTK+
@@ -120,8 +120,8 @@ void draw_check(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   if (detail_is(detail, "checkbutton") && enum_bits(shadow_type) == GTK_SHADOW_IN &&
       state_type == GTK_STATE_NORMAL)
     state_type = GTK_STATE_ACTIVE;
-  figures.draw_check(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
-                     height);
+  check_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
+               width, height);
 }
 
 // GTK 2's rectangle is the area the focus takes; GTK+ 1.2's outline passes through its
@@ -145,12 +145,12 @@ void draw_slider(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   if (detail_is(detail, "slider")) {
-    gtk_paint_box(style, window, state_type, shadow_to_hand_on(shadow_type), area, widget,
-                  detail, x, y, width, height);
+    brindle_hand_on_paint_box(style, window, state_type, enum_bits(shadow_type), area, widget,
+                              detail, x, y, width, height);
     return;
   }
-  figures.draw_slider(style, window, state_type, shadow_type, area, widget, detail, x, y,
-                      width, height, orientation);
+  slider_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
+                width, height, enum_bits(orientation));
 }
 
 // A pane's gutter as GTK+ 1.2 drew it: a groove along its middle, and a raised square
@@ -182,7 +182,7 @@ void draw_pane_handle(GtkStyle *style, GdkWindow *window, GtkStateType state_typ
 void draw_handle(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                  GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                  const gchar *detail, gint x, gint y, gint width, gint height,
-                 GtkOrientation orientation) {
+                 GtkOrientation /*orientation*/) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   if (detail_is(detail, "paned")) {
@@ -190,8 +190,8 @@ void draw_handle(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
     draw_pane_handle(style, window, state_type, area, widget, x, y, width, height);
     return;
   }
-  figures.draw_handle(style, window, state_type, shadow_type, area, widget, detail, x, y,
-                      width, height, orientation);
+  handle_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
+                width, height);
 }
 
 // GTK+ 1.2 had no resize grip: none is drawn.

@@ -10,6 +10,7 @@
 
 #include "call_frame.h"
 #include "engine.h"
+#include "hand_on.h"
 #include "toolkit.h"
 
 namespace brindle {
@@ -29,11 +30,23 @@ namespace {
 // ---------------------------------------------------------------------------------------
 // Separator lines
 
+// A label's mnemonic underline ("label") is drawn as the label's text is, in the text
+// colour with the insensitive white edge; every other line is a groove.
 void draw_hline(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                GdkRectangle *area, GtkWidget * /*widget*/, Detail /*detail*/, gint x1,
-                gint x2, gint y) {
+                GdkRectangle *area, GtkWidget * /*widget*/, Detail detail, gint x1, gint x2,
+                gint y) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
+
+  if (detail_is(detail, "label")) {
+    GdkGC *white = style->white_gc;
+    GdkGC *fg = style->fg_gc[state_type];
+    ClipScope clip(area, {white, fg});
+    if (state_type == GTK_STATE_INSENSITIVE)
+      draw_line(window, white, Wide{x1} + 1, Wide{y} + 1, Wide{x2} + 1, Wide{y} + 1);
+    draw_line(window, fg, x1, y, x2, y);
+    return;
+  }
 
   GdkGC *light = style->light_gc[state_type];
   GdkGC *dark = style->dark_gc[state_type];
@@ -421,19 +434,19 @@ void fill_clipped(GdkWindow *window, GdkGC *gc, GdkRectangle *area, Wide x, Wide
   draw_rectangle(window, gc, true, x, y, width, height);
 }
 
-void draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-              GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget, Detail detail,
-              gint x, gint y, gint width, gint height) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
+}  // namespace
+
+void box_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
+                GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
+                gint width, gint height) {
   default_size(window, width, height);
 
   if (detail_is(detail, "trough")) {
     if (widget_is_progress_bar(widget)) {
       // Light in every state; only the frame sees the state.
       fill_clipped(window, style->light_gc[GTK_STATE_NORMAL], area, x, y, width, height);
-      gtk_paint_shadow(style, window, state_type, shadow_to_hand_on(shadow_type), area,
-                       widget, detail, x, y, width, height);
+      brindle_hand_on_paint_shadow(style, window, state_type, shadow, area, widget, detail, x,
+                                   y, width, height);
     } else if (drawable_is_pixmap(window)) {
       draw_trough_dither(style, window, area, x, y, width, height);
     } else {
@@ -457,15 +470,26 @@ void draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                                        state_type, area, x, y, width, height);
   else
     fill_clipped(window, style->bg_gc[state_type], area, x, y, width, height);
-  gtk_paint_shadow(style, window, state_type, shadow_to_hand_on(shadow_type), area, widget,
-                   detail, x, y, width, height);
+  brindle_hand_on_paint_shadow(style, window, state_type, shadow, area, widget, detail, x, y,
+                               width, height);
 }
 
-void draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                   GtkShadowType /*shadow_type*/, GdkRectangle *area, GtkWidget *widget,
-                   Detail detail, gint x, gint y, gint width, gint height) {
+namespace {
+
+void draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+              GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget, Detail detail,
+              gint x, gint y, gint width, gint height) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
+  box_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
+             width, height);
+}
+
+}  // namespace
+
+void flat_box_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                     GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
+                     gint width, gint height) {
   default_size(window, width, height);
 
   GdkGC *fill = detail_is(detail, "viewportbin") ? style->bg_gc[GTK_STATE_NORMAL]
@@ -484,12 +508,24 @@ void draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
     draw_rectangle(window, style->black_gc, false, x, y, Wide{width} - 1, Wide{height} - 1);
 }
 
+namespace {
+
+void draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                   GtkShadowType /*shadow_type*/, GdkRectangle *area, GtkWidget *widget,
+                   Detail detail, gint x, gint y, gint width, gint height) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  flat_box_figure(style, window, state_type, area, widget, detail, x, y, width, height);
+}
+
 // ---------------------------------------------------------------------------------------
 // Check and option indicators: fixed colours of the normal state, whatever the widget's.
 
-void draw_check(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                Detail detail, gint x, gint y, gint width, gint height) {
+}  // namespace
+
+void check_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
+                  GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
+                  gint width, gint height) {
   GdkGC *black = style->black_gc;
   GdkGC *field = style->light_gc[GTK_STATE_NORMAL];
   ClipScope clip(area, {black, field});
@@ -497,7 +533,7 @@ void draw_check(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 
   // The mark is three passes of a long and a short stroke meeting at the vertex; on a
   // field narrower than 2 or lower than 4 it would leave the field, so it is not drawn.
-  if (enum_bits(shadow_type) == GTK_SHADOW_IN && width >= 2 && height >= 4) {
+  if (shadow == GTK_SHADOW_IN && width >= 2 && height >= 4) {
     const Wide vx = Wide{x} + 1 + (Wide{width} - 2) / 3;
     const Wide ky = Wide{y} + (2 * (Wide{height} - 2)) / 3;
     const Wide right = Wide{x} + width - 2;
@@ -514,6 +550,15 @@ void draw_check(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   gtk_paint_shadow(style, window, state_type, GTK_SHADOW_IN, area, widget, detail,
                    to_gint(x - xt), to_gint(y - yt), to_gint(width + 2 * xt),
                    to_gint(height + 2 * yt));
+}
+
+namespace {
+
+void draw_check(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                Detail detail, gint x, gint y, gint width, gint height) {
+  check_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
+               width, height);
 }
 
 // Every figure is drawn as an outline and then filled. Empty figures (the centre below
@@ -552,18 +597,17 @@ void draw_option(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type*/
 // ---------------------------------------------------------------------------------------
 // Arrows
 
-void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget, Detail detail,
-                GtkArrowType arrow_type, gint fill, gint x, gint y, gint width, gint height) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
+}  // namespace
+
+void arrow_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
+                  GdkRectangle *area, GtkWidget *widget, Detail detail, gint arrow_type,
+                  gint fill, gint x, gint y, gint width, gint height) {
   default_size(window, width, height);
 
   const bool menuitem = detail_is(detail, "menuitem");
   GdkGC *gc = menuitem ? style->fg_gc[state_type] : style->black_gc;
   if (fill && !menuitem)
-    draw_box(style, window, state_type, shadow_to_hand_on(shadow_type), area, widget, detail,
-             x, y, width, height);
+    box_figure(style, window, state_type, shadow, area, widget, detail, x, y, width, height);
 
   ClipScope clip(area, {gc});
   const Wide inset_x = menuitem ? 1 : style_xthickness(style);
@@ -581,7 +625,7 @@ void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 
   const auto point = [](Wide px, Wide py) { return GdkPoint{to_16(px), to_16(py)}; };
   std::array<GdkPoint, 3> points;
-  switch (enum_bits(arrow_type)) {
+  switch (arrow_type) {
     case GTK_ARROW_UP:
       points = {point(ax, ay + hh + qw), point(ax + w - 1, ay + hh + qw),
                 point(ax + hw, ay + hh - qw)};
@@ -603,6 +647,17 @@ void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   }
   gdk_draw_polygon(window, gc, TRUE, points.data(), 3);
   gdk_draw_polygon(window, gc, FALSE, points.data(), 3);
+}
+
+namespace {
+
+void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget, Detail detail,
+                GtkArrowType arrow_type, gint fill, gint x, gint y, gint width, gint height) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  arrow_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail,
+               enum_bits(arrow_type), fill, x, y, width, height);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -655,8 +710,8 @@ void draw_shadow_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type
                      GtkPositionType gap_side, gint gap_x, gint gap_width) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
-  gtk_paint_shadow(style, window, state_type, shadow_to_hand_on(shadow_type), area, widget,
-                   detail, x, y, width, height);
+  brindle_hand_on_paint_shadow(style, window, state_type, enum_bits(shadow_type), area, widget,
+                               detail, x, y, width, height);
   paint_gap_strip(style, window, state_type, area, widget, x, y, width, height,
                   enum_bits(gap_side), gap_x, gap_width);
 }
@@ -667,8 +722,8 @@ void draw_box_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                   GtkPositionType gap_side, gint gap_x, gint gap_width) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
-  gtk_paint_box(style, window, state_type, shadow_to_hand_on(shadow_type), area, widget,
-                detail, x, y, width, height);
+  brindle_hand_on_paint_box(style, window, state_type, enum_bits(shadow_type), area, widget,
+                            detail, x, y, width, height);
   paint_gap_strip(style, window, state_type, area, widget, x, y, width, height,
                   enum_bits(gap_side), gap_x, gap_width);
 }
@@ -680,8 +735,8 @@ void draw_extension(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                     GtkPositionType gap_side) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
-  gtk_paint_box(style, window, state_type, shadow_to_hand_on(shadow_type), area, widget,
-                detail, x, y, width, height);
+  brindle_hand_on_paint_box(style, window, state_type, enum_bits(shadow_type), area, widget,
+                            detail, x, y, width, height);
 
   default_size(window, width, height);
   const Wide xt = style_xthickness(style);
@@ -731,8 +786,8 @@ void draw_tab(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
               gint x, gint y, gint width, gint height) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
-  gtk_paint_box(style, window, state_type, shadow_to_hand_on(shadow_type), area, widget,
-                detail, x, y, width, height);
+  brindle_hand_on_paint_box(style, window, state_type, enum_bits(shadow_type), area, widget,
+                            detail, x, y, width, height);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -740,20 +795,19 @@ void draw_tab(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 
 // The line is measured from the origin of the slider's window (the box's, where the slider
 // has none).
-void draw_slider(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                 Detail detail, gint x, gint y, gint width, gint height,
-                 GtkOrientation orientation) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
+}  // namespace
+
+void slider_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
+                   GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
+                   gint width, gint height, gint orientation) {
   default_size(window, width, height);
 
-  gtk_draw_box(style, window, state_type, shadow_to_hand_on(shadow_type), x, y, width, height);
+  brindle_hand_on_draw_box(style, window, state_type, shadow, x, y, width, height);
   const Wide xt = style_xthickness(style);
   const Wide yt = style_ythickness(style);
   const Wide ox = slider_origin_x(x);
   const Wide oy = slider_origin_y(y);
-  if (enum_bits(orientation) == GTK_ORIENTATION_HORIZONTAL)
+  if (orientation == GTK_ORIENTATION_HORIZONTAL)
     draw_vline(style, window, state_type, area, widget, detail, to_gint(oy + yt),
                to_gint(oy + height - yt - 1), to_gint(ox + width / 2));
   else
@@ -763,16 +817,13 @@ void draw_slider(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 
 // Ridges of period 3 across the inner rectangle, clipped to it alone. An inner rectangle
 // of negative extent is taken as empty: no ridge shows.
-void draw_handle(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                 Detail detail, gint x, gint y, gint width, gint height,
-                 GtkOrientation /*orientation*/) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
+void handle_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
+                   GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
+                   gint width, gint height) {
   default_size(window, width, height);
 
-  gtk_paint_box(style, window, state_type, shadow_to_hand_on(shadow_type), area, widget,
-                detail, x, y, width, height);
+  brindle_hand_on_paint_box(style, window, state_type, shadow, area, widget, detail, x, y,
+                            width, height);
 
   GdkGC *light = style->light_gc[state_type];
   GdkGC *dark = style->dark_gc[state_type];
@@ -799,6 +850,28 @@ void draw_handle(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
     draw_line(window, light, col + 3, top, col + 3, bottom);
     draw_line(window, dark, col + 4, top, col + 4, bottom);
   }
+}
+
+namespace {
+
+void draw_slider(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                 Detail detail, gint x, gint y, gint width, gint height,
+                 GtkOrientation orientation) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  slider_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
+                width, height, enum_bits(orientation));
+}
+
+void draw_handle(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                 Detail detail, gint x, gint y, gint width, gint height,
+                 GtkOrientation /*orientation*/) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  handle_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
+                width, height);
 }
 
 }  // namespace

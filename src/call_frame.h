@@ -45,20 +45,14 @@ constexpr guint16 to_u16(Wide v) { return static_cast<guint16>(v); }
 // GTK's callers are C, where an enumeration parameter carries whatever int the program
 // stored in it. A C++ enumeration such as GtkShadowType has only the values of its
 // smallest bit-field (0 to 7; 0 and 1 for GtkOrientation), and reading any other as the
-// enumeration is undefined: the methods read these parameters as the ints they carry.
+// enumeration is undefined: the methods read these parameters as the ints they carry, and
+// hand a shadow type on to GTK from C (hand_on.h).
 template <typename Enum>
 inline gint enum_bits(const Enum &value) {
   static_assert(sizeof(Enum) == sizeof(gint));
   gint bits;
   std::memcpy(&bits, &value, sizeof bits);
   return bits;
-}
-
-// A shadow type is handed on as it came where C++ can hold it; any other is handed on as
-// GTK_SHADOW_NONE, which every figure of the engine draws just as it draws such a value.
-inline GtkShadowType shadow_to_hand_on(const GtkShadowType &shadow_type) {
-  const gint bits = enum_bits(shadow_type);
-  return bits >= 0 && bits <= 7 ? static_cast<GtkShadowType>(bits) : GTK_SHADOW_NONE;
 }
 
 struct Defaulted {

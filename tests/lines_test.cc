@@ -192,5 +192,65 @@ TEST_F(Separators, ClippedToTheArea) {
                                }));
 }
 
+// A label's mnemonic underline (the detail "label", exactly) is drawn as the label's text:
+// a line in the state's foreground, with a white copy one pixel down and right when
+// insensitive. Any other detail, and the vertical line, stay a groove.
+TEST_F(Separators, LabelUnderlineIsDrawnAsText) {
+  struct Case {
+    const char *name;
+    GtkStateType state;
+    const char *detail;
+    std::vector<std::string> rows;  // 12 x 4, x1 = 2, x2 = 9, y = 1
+  };
+  const Case cases[] = {
+      {"normal", GTK_STATE_NORMAL, "label",
+       {"............", "..FFFFFFFF..", "............", "............"}},
+      {"selected", GTK_STATE_SELECTED, "label",
+       {"............", "..FFFFFFFF..", "............", "............"}},
+      {"insensitive", GTK_STATE_INSENSITIVE, "label",
+       {"............", "..FFFFFFFF..", "...WWWWWWWW.", "............"}},
+      {"another detail", GTK_STATE_NORMAL, "Label",
+       {"............", "..DDDDDDDL..", "..LLLLLLLL..", "............"}},
+      {"a detail beginning so", GTK_STATE_NORMAL, "labels",
+       {"............", "..DDDDDDDL..", "..LLLLLLLL..", "............"}},
+  };
+  // A thickness the underline must not read.
+  set_thickness(3, 2);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    GdkWindow *win = make_window(12, 4);
+    gtk_paint_hline(style, win, c.state, nullptr, nullptr, const_cast<gchar *>(c.detail), 2, 9,
+                    1);
+    EXPECT_EQ(picture(win, 12, 4, c.state), lines(c.rows));
+  }
+  GdkWindow *v = make_window(4, 12, "v");
+  gtk_paint_vline(style, v, GTK_STATE_NORMAL, nullptr, nullptr, const_cast<gchar *>("label"), 2,
+                  9, 1);
+  EXPECT_EQ(picture(v, 4, 12), lines({"....", "....", ".DDD", ".DDL", ".DDL", ".DDL", ".DDL",
+                                      ".DDL", ".DLL", ".LLL", "....", "...."}));
+  EXPECT_TRUE(criticals().empty());
+}
+
+// The underline's clip frame is the text's: white_gc, then the state's fg_gc, set to the
+// area and cleared in the same order; without an area no GC is touched.
+TEST_F(Separators, LabelUnderlineClipsAsText) {
+  GdkWindow *win = make_window(12, 4);
+  GdkRectangle area{3, 0, 5, 4};
+  host::trace_start();
+  klass->draw_hline(style, win, GTK_STATE_INSENSITIVE, &area, nullptr,
+                    const_cast<gchar *>("label"), 2, 9, 1);
+  klass->draw_hline(style, win, GTK_STATE_SELECTED, nullptr, nullptr,
+                    const_cast<gchar *>("label"), 2, 9, 1);
+  EXPECT_EQ(host::trace_stop(), (std::vector<std::string>{
+                                    "gdk_gc_set_clip_rectangle(white_gc, {3, 0, 5, 4})",
+                                    "gdk_gc_set_clip_rectangle(fg_gc[4], {3, 0, 5, 4})",
+                                    "gdk_draw_line(win, white_gc, 3, 2, 10, 2)",
+                                    "gdk_draw_line(win, fg_gc[4], 2, 1, 9, 1)",
+                                    "gdk_gc_set_clip_rectangle(white_gc, NULL)",
+                                    "gdk_gc_set_clip_rectangle(fg_gc[4], NULL)",
+                                    "gdk_draw_line(win, fg_gc[3], 2, 1, 9, 1)",
+                                }));
+}
+
 }  // namespace
 }  // namespace brindle_test

@@ -4,8 +4,10 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
+#include "rect_dispatch.h"
 #include "state.h"
 
 using host::detail::drawable;
@@ -27,9 +29,17 @@ std::string common(GdkWindow *window, GtkStateType state, GdkRectangle *area,
          name_of_widget(widget) + ", " + name_of_detail(detail);
 }
 
-std::string common(GdkWindow *window, GtkStateType state, GtkShadowType shadow,
+// A shadow type as the int a C caller stored in it: C++ may not read other values than
+// the enumeration's as the enumeration.
+gint bits_of(const GtkShadowType &shadow) {
+  gint bits;
+  std::memcpy(&bits, &shadow, sizeof bits);
+  return bits;
+}
+
+std::string common(GdkWindow *window, GtkStateType state, const GtkShadowType &shadow,
                    GdkRectangle *area, GtkWidget *widget, gchar *detail) {
-  return name_of(window) + ", " + num(state) + ", " + num(shadow) + ", " + name_of(area) +
+  return name_of(window) + ", " + num(state) + ", " + num(bits_of(shadow)) + ", " + name_of(area) +
          ", " + name_of_widget(widget) + ", " + name_of_detail(detail);
 }
 
@@ -145,11 +155,11 @@ GtkStyle *gtk_style_copy(GtkStyle *style) {
 void gtk_draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                   GtkShadowType shadow_type, gint x, gint y, gint width, gint height) {
   HOST_TRACE("gtk_draw_box(" + name_of(window) + ", " + num(state_type) + ", " +
-             num(shadow_type) + ", " + rect(x, y, width, height) + ")");
+             num(bits_of(shadow_type)) + ", " + rect(x, y, width, height) + ")");
   PAINT_GUARD(draw_box);
   TraceNest nest;
-  style->klass->draw_box(style, window, state_type, shadow_type, nullptr, nullptr, nullptr, x,
-                         y, width, height);
+  host_dispatch_rect(style->klass->draw_box, style, window, state_type, bits_of(shadow_type),
+                     nullptr, nullptr, nullptr, x, y, width, height);
 }
 
 void gtk_paint_hline(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
@@ -180,8 +190,8 @@ void gtk_paint_vline(GtkStyle *style, GdkWindow *window, GtkStateType state_type
                ", " + rect(x, y, width, height) + ")");                                    \
     PAINT_GUARD(slot);                                                                     \
     TraceNest nest;                                                                        \
-    style->klass->slot(style, window, state_type, shadow_type, area, widget, detail, x, y, \
-                       width, height);                                                     \
+    host_dispatch_rect(style->klass->slot, style, window, state_type, bits_of(shadow_type),  \
+                       area, widget, detail, x, y, width, height);                         \
   }
 
 PAINT_RECT(gtk_paint_shadow, draw_shadow)
