@@ -1,0 +1,232 @@
+#!/usr/bin/env bash
+# The Debian packages: scripts/packages.sh builds them, lintian finds no error, apt installs
+# them, and then programs that only name the theme are drawn by it: gtk-demo with
+# gtk-theme-name in ~/.gtkrc-2.0 maps the installed GTK 2 engine and shows the engine's
+# colours and trough checker, gtk3-widget-factory with gtk-theme-name in settings.ini shows
+# them too, and the packaged brindle-preview writes its sheet. Purging the packages leaves
+# none of their files behind. Needs root (or sudo without a password) for apt.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+root=$(pwd)
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! sudo -n true 2>/dev/null; then
+    echo "packages: SKIPPED, installing packages needs root or sudo without a password"
+    exit 0
+  fi
+  as_root=(sudo -n)
+fi
+apt_get() {
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get -o DPkg::Lock::Timeout=600 -y "$@"
+}
+
+packages=(gtk2-engines-brindle brindle-theme gtk1.2-engines-brindle brindle-preview)
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+gtk2_version=$(pkg-config --variable=gtk_binary_version gtk+-2.0)
+gtk2_engine=/usr/lib/$multiarch/gtk-2.0/$gtk2_version/engines/lib_brindle.so
+theme=/usr/share/themes/Brindle
+bg='#C6C6C6'  # bg[NORMAL] of the theme
+
+installed() {
+  local p
+  for p in "${packages[@]}"; do
+    if dpkg-query -W -f='${db:Status-Status}\n' "$p" 2>/dev/null | grep -qv '^not-installed$'
+    then echo "$p"; fi
+  done
+}
+purge() {
+  local left
+  left=$(installed)
+  # shellcheck disable=SC2086  # one package name a word
+  [ -z "$left" ] || apt_get purge $left >/dev/null
+}
+
+# Two runs at once would install and purge under each other.
+exec 9>/tmp/brindle-packages-test.lock
+flock -w 1200 9
+
+work=$(mktemp -d)
+chmod 755 "$work"  # apt reads the packages as its own user
+xvfb=""
+program=""
+cleanup() {
+  [ -z "$program" ] || kill "$program" 2>/dev/null || true
+  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+  purge || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+if [ -n "$(installed)" ]; then
+  echo "packages: purging the Brindle packages installed before this test"
+  purge
+fi
+
+# Build.
+if ! BRINDLE_DEB_DIR="$work/debs" bash scripts/packages.sh >"$work/build.log" 2>&1; then
+  tail -n 40 "$work/build.log" >&2
+  echo "packages: scripts/packages.sh failed" >&2
+  exit 1
+fi
+debs=()
+for p in "${packages[@]}"; do
+  deb=$(find "$work/debs" -maxdepth 1 -name "${p}_*.deb")
+  [ -n "$deb" ] || { echo "packages: no $p package was built" >&2; exit 1; }
+  debs+=("$deb")
+done
+[ "$(dpkg-deb -f "$work/debs"/brindle-theme_*.deb Architecture)" = all ] || {
+  echo "packages: brindle-theme is not Architecture: all" >&2; exit 1; }
+
+lintian_status=0
+lintian --fail-on error "$work/debs"/*.deb "$work/debs"/debug/*.deb >"$work/lintian.log" 2>&1 ||
+  lintian_status=$?
+grep -v 'running with root privileges' "$work/lintian.log" || true
+[ "$lintian_status" -eq 0 ] || { echo "packages: lintian reports errors" >&2; exit 1; }
+
+# Install, as a user does.
+if ! apt_get install "${debs[@]}" >"$work/install.log" 2>&1; then
+  cat "$work/install.log" >&2
+  echo "packages: apt could not install the packages" >&2
+  exit 1
+fi
+
+# Each package holds its part where the toolkits look.
+while read -r package path; do
+  if ! dpkg -L "$package" | grep -qxF "$path"; then
+    echo "packages: $package does not hold $path" >&2
+    exit 1
+  fi
+done <<EOF
+gtk2-engines-brindle $gtk2_engine
+brindle-theme $theme/gtk/gtkrc
+brindle-theme $theme/gtk-2.0/gtkrc
+gtk1.2-engines-brindle /usr/lib/gtk/themes/engines/lib_brindle.so
+brindle-preview /usr/bin/brindle-preview
+brindle-preview /usr/lib/$multiarch/brindle/libgtk12_host.so
+EOF
+for p in "${packages[@]}"; do dpkg -L "$p"; done | sort -u >"$work/files"
+
+# Prints the number of pixels of colour $2 in the image $1, and the number of 2 x 2 checker
+# cells of that colour and another one (the engine's trough).
+signature() {
+  local im=/usr/bin/convert
+  [ -x "$im" ] || im=convert
+  "$im" "$1" -depth 8 txt:- | awk -F'[,: ]+' -v c="$2" '
+    NR == 1 { next }
+    {
+      x = $1; y = $2; col = $0; sub(/^.*#/, "", col); col = "#" substr(col, 1, 6)
+      if (y != row) { delete prev; for (i in cur) prev[i] = cur[i]; delete cur; row = y }
+      cur[x] = col
+      if (col == c) n++
+      if (x > 0 && (x - 1) in prev) {
+        a = prev[x - 1]; b = prev[x]
+        if (a != b && (a == c || b == c) && cur[x - 1] == b && col == a) k++
+      }
+    }
+    END { print n + 0, k + 0 }'
+}
+
+Xvfb -displayfd 5 -screen 0 1400x1000x24 -nolisten tcp -noreset -br 5>"$work/display" \
+  >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "packages: Xvfb did not start" >&2; exit 1; }
+display=":$(cat "$work/display")"
+
+# Runs program $2 with home $1 on the display until its window titled $3 is up and drawn,
+# screenshots it and stops it again. Only the home folder tells the program its theme.
+shoot() {
+  local home=$1 command=$2 title=$3 shot=$4
+  env -i PATH=/usr/bin:/bin HOME="$home" DISPLAY="$display" LANG=C.UTF-8 NO_AT_BRIDGE=1 \
+    "$command" >"$shot.log" 2>&1 &
+  program=$!
+  local up=""
+  for _ in $(seq 200); do
+    if xwininfo -display "$display" -root -tree 2>/dev/null | grep -qF "\"$title\""; then
+      up=1; break; fi
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$up" ] || { cat "$shot.log" >&2; echo "packages: no window of $command" >&2; return 1; }
+  sleep 2  # let it draw
+  [ -z "${maps_of:-}" ] || cp "/proc/$program/maps" "$maps_of"
+  import -display "$display" -window root "$shot"
+  kill "$program"
+  wait "$program" 2>/dev/null || true
+  program=""
+}
+home() { mkdir -p "$work/$1" && echo "$work/$1"; }
+# A screenshot that failed its check is kept for a look.
+keep() {
+  mkdir -p "$root/build-deb" && cp "$1" "$root/build-deb/failed-$(basename "$1")" &&
+    echo "screenshot: $root/build-deb/failed-$(basename "$1")" >&2
+}
+
+# GTK 2: gtk-theme-name in ~/.gtkrc-2.0 and nothing else.
+home2=$(home home-gtk2)
+echo 'gtk-theme-name = "Brindle"' >"$home2/.gtkrc-2.0"
+maps_of="$work/gtk2.maps" shoot "$home2" gtk-demo "GTK+ Code Demos" "$work/gtk2.png"
+if ! grep -qF "$gtk2_engine" "$work/gtk2.maps"; then
+  echo "packages: gtk-demo has not mapped $gtk2_engine" >&2; exit 1; fi
+if grep -i "unable to locate theme engine" "$work/gtk2.png.log" >&2; then exit 1; fi
+read -r pixels cells < <(signature "$work/gtk2.png" "$bg")
+echo "GTK 2 gtk-demo with the theme: $pixels pixels of $bg, $cells trough checker cells"
+if [ "$pixels" -lt 10000 ] || [ "$cells" -lt 500 ]; then
+  keep "$work/gtk2.png"
+  echo "packages: gtk-demo does not show the theme" >&2
+  exit 1
+fi
+# The same program with no theme named shows neither: the count above measures the theme.
+shoot "$(home home-plain)" gtk-demo "GTK+ Code Demos" "$work/plain2.png"
+read -r pixels cells < <(signature "$work/plain2.png" "$bg")
+if [ "$pixels" -ge 10000 ] || [ "$cells" -ge 500 ]; then
+  echo "packages: gtk-demo shows the theme's colours with no theme named" >&2; exit 1; fi
+
+# GTK 3: gtk-theme-name in ~/.config/gtk-3.0/settings.ini and nothing else.
+if [ -e "$theme/gtk-3.0/gtk.css" ]; then
+  home3=$(home home-gtk3)
+  mkdir -p "$home3/.config/gtk-3.0"
+  printf '[Settings]\ngtk-theme-name=Brindle\n' >"$home3/.config/gtk-3.0/settings.ini"
+  shoot "$home3" gtk3-widget-factory gtk3-widget-factory "$work/gtk3.png"
+  if grep -F "Theme parsing error" "$work/gtk3.png.log" >&2; then
+    echo "packages: the installed GTK 3 theme has errors" >&2; exit 1; fi
+  read -r pixels cells < <(signature "$work/gtk3.png" "$bg")
+  echo "GTK 3 gtk3-widget-factory with the theme: $pixels pixels of $bg, $cells checker cells"
+  if [ "$pixels" -lt 10000 ] || [ "$cells" -lt 100 ]; then
+    keep "$work/gtk3.png"
+    echo "packages: gtk3-widget-factory does not show the theme" >&2
+    exit 1
+  fi
+  shoot "$(home home-plain3)" gtk3-widget-factory gtk3-widget-factory "$work/plain3.png"
+  read -r pixels cells < <(signature "$work/plain3.png" "$bg")
+  if [ "$pixels" -ge 10000 ] || [ "$cells" -ge 100 ]; then
+    echo "packages: gtk3-widget-factory shows the theme's colours with no theme named" >&2
+    exit 1
+  fi
+else
+  echo "GTK 3: NOT CHECKED, the installed theme has no gtk-3.0/gtk.css"
+fi
+
+# The packaged preview, with no display: its own Xvfb, the installed theme and engine.
+(cd "$work" && env -i PATH=/usr/bin:/bin HOME="$work" brindle-preview --out sheet.png) \
+  >"$work/preview.log" 2>&1 || {
+  cat "$work/preview.log" >&2; echo "packages: brindle-preview failed" >&2; exit 1; }
+read -r pixels cells < <(signature "$work/sheet.png" "$bg")
+echo "brindle-preview: sheet with $pixels pixels of $bg, $cells trough checker cells"
+[ "$cells" -gt 0 ] || { echo "packages: the preview's sheet has no trough" >&2; exit 1; }
+
+# Purge: nothing of the packages is left, except folders other packages own.
+purge
+left=$(installed)
+[ -z "$left" ] || { echo "packages: still installed after purge: $left" >&2; exit 1; }
+while read -r path; do
+  [ "$path" != "/." ] || continue
+  [ -e "$path" ] || [ -L "$path" ] || continue
+  if [ -d "$path" ] && [ ! -L "$path" ] && dpkg -S "$path" >/dev/null 2>&1; then continue; fi
+  echo "packages: left after purge: $path" >&2
+  exit 1
+done <"$work/files"
+echo "packages: built, lintian clean of errors, installed, used by GTK 2$(
+  [ -e "$work/gtk3.png" ] && echo " and GTK 3"), preview ran, purged without a trace"
