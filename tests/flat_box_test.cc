@@ -31,7 +31,7 @@ class FlatBoxes : public EngineTest {
     host::trace_start();
     gtk_paint_flat_box(s, target, state, GTK_SHADOW_OUT, area, nullptr, detail_of(detail), 1, 1,
                        10, 4);
-    return at_depth(host::trace_stop(), 1);
+    return at_depth(host::trace_stop_calls(), 1);
   }
 };
 
@@ -176,8 +176,8 @@ TEST_F(FlatBoxes, IntoAPixmapAlwaysFlat) {
     host::trace_start();
     gtk_paint_flat_box(s, pix, GTK_STATE_NORMAL, GTK_SHADOW_ETCHED_IN, nullptr, nullptr,
                        detail_of(detail), 1, 1, 6, 3);
-    for (const std::string &line : host::trace_stop())
-      EXPECT_EQ(line.find("gtk_style_apply_default_background"), std::string::npos) << line;
+    for (const host::TraceCall &call : host::trace_stop_calls())
+      EXPECT_NE(call.call, "gtk_style_apply_default_background") << call.text();
     const bool tooltip = detail != nullptr && std::string(detail) == "tooltip";
     EXPECT_EQ(picture(pix, 8, 5), tooltip ? outlined : flat);
   }
@@ -198,8 +198,8 @@ TEST_F(FlatBoxes, ATinyTooltipStaysInsideItsBox) {
     host::trace_start();
     gtk_paint_flat_box(style, win, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
                        detail_of("tooltip"), 3, 2, size.width, size.height);
-    for (const std::string &line : at_depth(host::trace_stop(), 1))
-      EXPECT_EQ(line.find('-'), std::string::npos) << line;
+    for (const host::TraceCall &call : calls_at(host::trace_stop_calls(), 1))
+      EXPECT_FALSE(has_negative_number(call)) << call.text();
     const std::vector<std::uint32_t> pixels = host::read_pixels(win, 0, 0, 12, 9);
     ASSERT_EQ(pixels.size(), 12u * 9u);
     for (int y = 0; y < 9; ++y)

@@ -58,13 +58,31 @@ std::string lines(const std::vector<std::string> &rows) {
   return out;
 }
 
-std::vector<std::string> at_depth(const std::vector<std::string> &trace, std::size_t depth) {
-  const std::string indent(2 * depth, ' ');
+std::vector<host::TraceCall> calls_at(const std::vector<host::TraceCall> &trace, int depth) {
+  std::vector<host::TraceCall> out;
+  for (const host::TraceCall &call : trace)
+    if (call.depth == depth) out.push_back(call);
+  return out;
+}
+
+std::vector<std::string> at_depth(const std::vector<host::TraceCall> &trace, int depth) {
   std::vector<std::string> out;
-  for (const std::string &line : trace)
-    if (line.size() > indent.size() && line.compare(0, indent.size(), indent) == 0 &&
-        line[indent.size()] != ' ')
-      out.push_back(line.substr(indent.size()));
+  for (host::TraceCall call : calls_at(trace, depth)) {
+    call.depth = 0;
+    out.push_back(call.text());
+  }
+  return out;
+}
+
+bool has_negative_number(const host::TraceCall &call) {
+  for (const host::TraceCall::Arg &arg : call.args)
+    if (const long long *n = std::get_if<long long>(&arg); n != nullptr && *n < 0) return true;
+  return false;
+}
+
+std::vector<std::string> lines_of(const std::vector<host::TraceCall> &trace) {
+  std::vector<std::string> out;
+  for (const host::TraceCall &call : trace) out.push_back(call.text());
   return out;
 }
 

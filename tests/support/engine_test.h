@@ -31,12 +31,18 @@ std::string lines(const std::vector<std::string> &rows);
 // A detail as GTK+ 1.2's calls declare it, from a literal.
 inline gchar *detail_of(const char *text) { return const_cast<gchar *>(text); }
 
-// The lines of a trace at one depth of nesting, without their indent: at depth 0 what the
-// engine's own call did, at depth 1 what a request it made through GTK did itself.
-std::vector<std::string> at_depth(const std::vector<std::string> &trace, std::size_t depth);
-inline std::vector<std::string> top_level(const std::vector<std::string> &trace) {
+// The calls of a trace at one depth of nesting: at depth 0 what the engine's own call did,
+// at depth 1 what a request it made through GTK did itself.
+std::vector<host::TraceCall> calls_at(const std::vector<host::TraceCall> &trace, int depth);
+// Those calls as trace lines without their indent.
+std::vector<std::string> at_depth(const std::vector<host::TraceCall> &trace, int depth);
+inline std::vector<std::string> top_level(const std::vector<host::TraceCall> &trace) {
   return at_depth(trace, 0);
 }
+// True when a number among the call's arguments is negative.
+bool has_negative_number(const host::TraceCall &call);
+// Every call as the trace prints it (host::trace_stop()).
+std::vector<std::string> lines_of(const std::vector<host::TraceCall> &trace);
 
 // The letters of a style's colours in one state: L light, D dark, B bg, K black, W white,
 // F fg, S the selected bg, N the normal light, '.' the paper.
