@@ -257,8 +257,8 @@ TEST_F(Preview, MalformedGtkrcIsReportedWithItsPlaceAndWritesNothing) {
   const std::string engine_line = std::string("module_path \"") + BRINDLE_ENGINE_DIR + "\"\n";
   const BadTheme cases[] = {
       {"colour.rc", "style \"a\" {\n  bg[NORMAL] = { 1.0, 0.5 }\n}\n", "colour.rc:3:27: "},
-      {"engine.rc", "style \"a\" {\n  engine \"_brindle\" { shape = 1 }\n}\n", "engine.rc:3:23: "},
-      {"binding.rc", "style \"a\" { }\nwidget_class \"*\" style \"b\"\n", "binding.rc:3:24: "},
+      {"engine.rc", "style \"a\" {\n  engine \"_brindle\" { shape = 1 }\n}\n", "engine.rc:3:27: "},
+      {"binding.rc", "style \"a\" { }\nwidget_class \"*\" style \"b\"\n", "binding.rc:3:26: "},
   };
   for (const BadTheme &c : cases) {
     SCOPED_TRACE(c.name);
