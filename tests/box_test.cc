@@ -39,15 +39,6 @@ std::vector<std::string> plain_trough(const std::string &win) {
 
 class Boxes : public EngineTest {
  protected:
-  // A style of the test colours whose state has a white background pixmap.
-  GtkStyle *style_with_pixmap(GtkStateType state) {
-    GdkPixmap *tile = make_pixmap(2, 2, "tile");
-    host::drawable_fill(tile, 0xffffff);
-    host::StyleRecipe recipe = test_recipe();
-    recipe.bg_pixmap[state] = tile;
-    return make_style(recipe);
-  }
-
   std::vector<std::string> box_trace(GtkStyle *s, GdkWindow *target, GtkStateType state,
                                      GtkShadowType shadow, GdkRectangle *area,
                                      GtkWidget *widget, const char *detail, gint x, gint y,

@@ -55,6 +55,13 @@ struct Method {
   // False where no order of the clip list is laid down: runs of clip calls are compared
   // as sets.
   bool clip_order_given = true;
+  // The method checks its points too (after the window).
+  bool checks_points = false;
+  // The rectangle it clips to even without an area, or NULL.
+  const char *own_clip = nullptr;
+  // How often it may ask the window's size itself after handing a -1 on (the gapped
+  // frames lay their strip on the frame the figure's method resolved).
+  std::size_t later_size_queries = 0;
 };
 
 std::string num(long long v) { return std::to_string(v); }
@@ -165,7 +172,8 @@ const std::vector<Method> &methods() {
        .with_area = {set("dark_gc[0]"), set("black_gc"), set("bg_gc[0]"), set("light_gc[0]"),
                      draw, clear("dark_gc[0]"), clear("black_gc"), clear("bg_gc[0]"),
                      clear("light_gc[0]")},
-       .clip_order_given = false},
+       .clip_order_given = false,
+       .checks_points = true},
       // The box is a direct call: its own calls show here, its shadow is GTK's request.
       {.name = "draw_arrow",
        .call = [](const Args &a) {
@@ -311,7 +319,8 @@ const std::vector<Method> &methods() {
                         "gtk_style_apply_default_background(win, TRUE, 0, NULL, 2, 0, 4, 2)"},
        .with_area = {paint("gtk_paint_shadow", kAreaText, 2, 0, 0, 20, 10),
                      "gtk_style_apply_default_background(win, TRUE, 0, " + kAreaText +
-                         ", 2, 0, 4, 2)"}},
+                         ", 2, 0, 4, 2)"},
+       .later_size_queries = 1},
       {.name = "draw_box_gap",
        .call = [](const Args &a) {
          a.klass->draw_box_gap(a.style, a.window, a.state, GTK_SHADOW_OUT, a.area, nullptr,
@@ -324,7 +333,8 @@ const std::vector<Method> &methods() {
                         "gtk_style_apply_default_background(win, TRUE, 0, NULL, 2, 0, 4, 2)"},
        .with_area = {paint("gtk_paint_box", kAreaText, 2, 0, 0, 20, 10),
                      "gtk_style_apply_default_background(win, TRUE, 0, " + kAreaText +
-                         ", 2, 0, 4, 2)"}},
+                         ", 2, 0, 4, 2)"},
+       .later_size_queries = 1},
       {.name = "draw_extension",
        .call = [](const Args &a) {
          a.klass->draw_extension(a.style, a.window, a.state, GTK_SHADOW_OUT, a.area, nullptr,
@@ -337,7 +347,8 @@ const std::vector<Method> &methods() {
                         "gtk_style_apply_default_background(win, TRUE, 0, NULL, 2, 0, 16, 2)"},
        .with_area = {paint("gtk_paint_box", kAreaText, 2, 0, 0, 20, 10),
                      "gtk_style_apply_default_background(win, TRUE, 0, " + kAreaText +
-                         ", 2, 0, 16, 2)"}},
+                         ", 2, 0, 16, 2)"},
+       .later_size_queries = 1},
       {.name = "draw_focus",
        .call = [](const Args &a) {
          a.klass->draw_focus(a.style, a.window, a.area, nullptr, a.detail, 0, 0, a.width,
@@ -384,7 +395,8 @@ const std::vector<Method> &methods() {
                         draw, clear("light_gc[0]"), clear("dark_gc[0]")},
        .with_area = {paint("gtk_paint_box", kAreaText, 2, 0, 0, 20, 10),
                      set("light_gc[0]", "{2, 2, 16, 6}"), set("dark_gc[0]", "{2, 2, 16, 6}"),
-                     draw, clear("light_gc[0]"), clear("dark_gc[0]")}},
+                     draw, clear("light_gc[0]"), clear("dark_gc[0]")},
+       .own_clip = "{2, 2, 16, 6}"},
   };
   return table;
 }
@@ -430,7 +442,7 @@ using ArgumentCheck = MethodTest;
 
 TEST_P(ArgumentCheck, TheFirstFailingCheckIsReportedAndNothingIsTouched) {
   const Method &m = GetParam();
-  const bool polygon = std::string(m.name) == "draw_polygon";
+  const bool polygon = m.checks_points;
   GdkWindow *win = make_window(24, 14);
   GdkRectangle area = kArea;
 
@@ -513,8 +525,8 @@ TEST_P(CallFrame, WithoutAreaOnlyTheShadowAndTheHandleTouchAClip) {
     EXPECT_NE(call.gc().find("_gc"), std::string::npos) << "not a style's GC: " << call.text();
     const host::TraceCall::Arg &clip = call.args.at(1);
     if (clip == host::TraceCall::Arg("NULL")) continue;
-    EXPECT_EQ(std::string(m.name), "draw_handle") << call.text();
-    EXPECT_EQ(clip, host::TraceCall::Arg("{2, 2, 16, 6}")) << call.text();
+    ASSERT_NE(m.own_clip, nullptr) << call.text();
+    EXPECT_EQ(clip, host::TraceCall::Arg(m.own_clip)) << call.text();
   }
 }
 
@@ -608,12 +620,7 @@ TEST_P(SizeDefaulting, OnlyMinusOneIsReplacedByOneQuery) {
           EXPECT_EQ(calls[1].depth, 1) << trace[1];
           EXPECT_EQ(at_depth({calls[1]}, 1), std::vector<std::string>{c.query});
         }
-        // The tab asks for nothing more. The gapped frames lay their strip on the frame
-        // the figure's method resolved, so they may ask for the size once, afterwards.
-        if (std::string(m.name) == "draw_tab")
-          EXPECT_EQ(top_queries, std::vector<std::string>{});
-        else
-          EXPECT_LE(top_queries.size(), c.query != nullptr ? 1u : 0u);
+        EXPECT_LE(top_queries.size(), c.query != nullptr ? m.later_size_queries : 0u);
         break;
       case Sizes::none:
         for (const host::TraceCall &call : calls)
@@ -728,18 +735,8 @@ class ClassThickness : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     if (HasFatalFailure()) return;
-    other_ = *klass;
-    other_.xthickness = 3;
-    other_.ythickness = 5;
-    style->klass = &other_;
+    set_thickness(3, 5);
   }
-  void TearDown() override {
-    if (style != nullptr) style->klass = klass;
-    EngineTest::TearDown();
-  }
-
- private:
-  GtkStyleClass other_{};
 };
 
 TEST_F(ClassThickness, EveryFigureThatInsetsReadsTheClass) {

@@ -14,17 +14,6 @@ namespace {
 
 class FlatBoxes : public EngineTest {
  protected:
-  GtkStyle *style_with_pixmap(GtkStateType state, bool share_gcs = false,
-                              std::optional<GdkColor> active_bg = std::nullopt) {
-    GdkPixmap *tile = make_pixmap(2, 2, "tile");
-    host::drawable_fill(tile, 0xffffff);
-    host::StyleRecipe recipe = test_recipe();
-    recipe.bg_pixmap[state] = tile;
-    recipe.share_gcs = share_gcs;
-    if (active_bg) recipe.bg[GTK_STATE_ACTIVE] = active_bg;
-    return make_style(recipe);
-  }
-
   // The flat box's own calls for a box at (1, 1), 10 x 4.
   std::vector<std::string> flat_trace(GtkStyle *s, GdkWindow *target, GtkStateType state,
                                       GdkRectangle *area, const char *detail) {
@@ -120,7 +109,10 @@ TEST_F(FlatBoxes, AViewportTakesTheNormalBackground) {
   }
   {
     SCOPED_TRACE("active sharing the normal background GC: GTK's default background");
-    GtkStyle *s = style_with_pixmap(GTK_STATE_ACTIVE, true, test_recipe().bg[GTK_STATE_NORMAL]);
+    host::StyleRecipe recipe = test_recipe();
+    recipe.share_gcs = true;
+    recipe.bg[GTK_STATE_ACTIVE] = recipe.bg[GTK_STATE_NORMAL];
+    GtkStyle *s = style_with_pixmap(GTK_STATE_ACTIVE, recipe);
     ASSERT_EQ(s->bg_gc[GTK_STATE_ACTIVE], s->bg_gc[GTK_STATE_NORMAL]);
     GdkWindow *win = make_window(12, 6);
     GdkRectangle area{0, 0, 4, 6};

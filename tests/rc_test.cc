@@ -136,26 +136,13 @@ class RcFiles : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    gchar *dir = g_dir_make_tmp("brindle-rc-test-XXXXXX", nullptr);
-    ASSERT_NE(dir, nullptr);
-    dir_ = dir;
-    g_free(dir);
     ASSERT_EQ(mkdir((dir_ + "/theme").c_str(), 0700), 0);
   }
-  void TearDown() override {
-    for (const std::string &path : written_) unlink(path.c_str());
-    rmdir((dir_ + "/theme").c_str());
-    rmdir(dir_.c_str());
-    EngineTest::TearDown();
-  }
   std::string write(const std::string &name, const std::string &text) {
-    const std::string path = dir_ + "/" + name;
-    std::ofstream(path) << text;
-    written_.push_back(path);
-    return path;
+    return temp_.write(name, text);
   }
-  std::string dir_;
-  std::vector<std::string> written_;
+  TempDir temp_;
+  const std::string dir_ = temp_.path();
 };
 
 TEST_F(RcFiles, IncludesAreRelativeToTheIncludingFileAndModulePathFindsTheEngine) {

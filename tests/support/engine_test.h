@@ -48,6 +48,23 @@ std::vector<std::string> lines_of(const std::vector<host::TraceCall> &trace);
 // F fg, S the selected bg, N the normal light, '.' the paper.
 std::map<std::uint32_t, char> letters(const GtkStyle *style, GtkStateType state);
 
+// A private folder for one test, removed again with everything in it.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir &) = delete;
+  TempDir &operator=(const TempDir &) = delete;
+  const std::string &path() const { return path_; }
+  // Writes a file (`name` may lead through a folder made before) and answers its path.
+  std::string write(const std::string &name, const std::string &text) const;
+  // The names of what the folder itself holds.
+  std::vector<std::string> files() const;
+
+ private:
+  std::string path_;
+};
+
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -55,6 +72,11 @@ class EngineTest : public ::testing::Test {
 
   // A style made from a resource style bound to the engine.
   GtkStyle *make_style(const host::StyleRecipe &recipe);
+  // One whose state has a white 2 x 2 background pixmap.
+  GtkStyle *style_with_pixmap(GtkStateType state, host::StyleRecipe recipe = test_recipe());
+  // Points the style at a copy of its class with other thicknesses, until the test ends:
+  // the engine reads the thickness through style->klass on every call.
+  void set_thickness(gint xthickness, gint ythickness);
   GdkWindow *make_window(int width, int height, const char *name = "win");
   GdkPixmap *make_pixmap(int width, int height, const char *name = "pix");
   std::string picture(GdkWindow *drawable, int width, int height,
@@ -68,6 +90,7 @@ class EngineTest : public ::testing::Test {
   host::LogCapture *log = nullptr;
 
  private:
+  GtkStyleClass other_class_{};
   std::vector<GtkStyle *> styles_;
   std::vector<GtkRcStyle *> rc_styles_;
   std::vector<GdkWindow *> drawables_;
