@@ -125,7 +125,7 @@ void bench_case(benchmark::State &state, const Case &c, bool into_pixmap) {
   // What the engine asks of GTK and GDK, from one traced call outside the measurement.
   host::trace_start();
   c.draw(fixture, target, &area);
-  const std::size_t platform_calls = host::trace_stop().size();
+  const std::size_t platform_calls = host::trace_stop_calls().size();
   XSync(dpy, False);
   std::uint64_t calls = 0;
   for (auto _ : state) {

@@ -229,9 +229,8 @@ TEST_F(Arrow, BoxIsDrawnDirectlyThenTheClippedTriangle) {
   GdkRectangle area{1, 2, 10, 11};
   host::trace_start();
   draw(win, GTK_STATE_ACTIVE, &area, "arrow", GTK_ARROW_UP, TRUE, 0, 0, 15, 15);
-  const std::vector<std::string> trace = host::trace_stop();
-  for (const std::string &line : trace)
-    EXPECT_EQ(line.find("gtk_paint_box"), std::string::npos) << line;
+  const std::vector<host::TraceCall> trace = host::trace_stop_calls();
+  for (const host::TraceCall &call : trace) EXPECT_NE(call.call, "gtk_paint_box") << call.text();
   EXPECT_EQ(top_level(trace),
             std::vector<std::string>({
                 "gdk_gc_set_clip_rectangle(bg_gc[1], {1, 2, 10, 11})",
@@ -259,7 +258,7 @@ TEST_F(Arrow, UnknownArrowTypeDrawsOnlyTheBox) {
   host::trace_start();
   draw(win, GTK_STATE_NORMAL, &area, nullptr, 7, TRUE, 0, 0, 15,
        15);
-  EXPECT_EQ(top_level(host::trace_stop()),
+  EXPECT_EQ(top_level(host::trace_stop_calls()),
             std::vector<std::string>({
                 "gdk_gc_set_clip_rectangle(bg_gc[0], {0, 0, 15, 15})",
                 "gdk_draw_rectangle(win, bg_gc[0], TRUE, 0, 0, 15, 15)",

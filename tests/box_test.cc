@@ -11,13 +11,14 @@
 namespace brindle_test {
 namespace {
 
-// What GTK's type system is asked about the widget is left out.
-std::vector<std::string> without_type_queries(const std::vector<std::string> &trace) {
-  std::vector<std::string> out;
-  for (const std::string &line : trace)
-    if (line.rfind("gtk_type_is_a(", 0) != 0 && line.rfind("gtk_progress_bar_get_type(", 0) != 0)
-      out.push_back(line);
-  return out;
+// The calls at `depth`, without what GTK's type system is asked about the widget.
+std::vector<std::string> without_type_queries(const std::vector<host::TraceCall> &trace,
+                                              int depth) {
+  std::vector<host::TraceCall> out;
+  for (const host::TraceCall &call : calls_at(trace, depth))
+    if (call.call != "gtk_type_is_a" && call.call != "gtk_progress_bar_get_type")
+      out.push_back(call);
+  return at_depth(out, depth);
 }
 
 // The plain trough as a window gets it: a fresh checker tile becomes its background.
@@ -38,23 +39,22 @@ std::vector<std::string> plain_trough(const std::string &win) {
 
 class Boxes : public EngineTest {
  protected:
-  // A style of the test colours whose state has a white background pixmap.
-  GtkStyle *style_with_pixmap(GtkStateType state) {
-    GdkPixmap *tile = make_pixmap(2, 2, "tile");
-    host::drawable_fill(tile, 0xffffff);
-    host::StyleRecipe recipe = test_recipe();
-    recipe.bg_pixmap[state] = tile;
-    return make_style(recipe);
-  }
-
   std::vector<std::string> box_trace(GtkStyle *s, GdkWindow *target, GtkStateType state,
                                      GtkShadowType shadow, GdkRectangle *area,
                                      GtkWidget *widget, const char *detail, gint x, gint y,
                                      gint width, gint height) {
+    return at_depth(box_calls(s, target, state, shadow, area, widget, detail, x, y, width,
+                              height), 1);
+  }
+
+  std::vector<host::TraceCall> box_calls(GtkStyle *s, GdkWindow *target, GtkStateType state,
+                                         GtkShadowType shadow, GdkRectangle *area,
+                                         GtkWidget *widget, const char *detail, gint x, gint y,
+                                         gint width, gint height) {
     host::trace_start();
     gtk_paint_box(s, target, state, shadow, area, widget, detail_of(detail), x, y, width,
                   height);
-    return at_depth(host::trace_stop(), 1);
+    return host::trace_stop_calls();
   }
 };
 
@@ -254,8 +254,8 @@ TEST_F(Boxes, AProgressBarIsKnownByItsType) {
                          "gtk_paint_shadow(win, 2, 1, NULL, " + name +
                              ", \"trough\", 2, 1, 10, 6)"}
                    : plain_trough("win");
-    EXPECT_EQ(without_type_queries(box_trace(style, win, GTK_STATE_PRELIGHT, GTK_SHADOW_IN,
-                                             nullptr, c.widget, "trough", 2, 1, 10, 6)),
+    EXPECT_EQ(without_type_queries(box_calls(style, win, GTK_STATE_PRELIGHT, GTK_SHADOW_IN,
+                                             nullptr, c.widget, "trough", 2, 1, 10, 6), 1),
               expected);
     if (c.widget != nullptr) host::widget_free(c.widget);
   }
@@ -265,8 +265,8 @@ TEST_F(Boxes, AProgressBarsTroughIsClippedToTheArea) {
   GtkWidget *bar = host::widget_new(host::type_from_name("GtkProgressBar"));
   GdkWindow *win = make_window(14, 8);
   GdkRectangle area{0, 0, 5, 8};
-  EXPECT_EQ(without_type_queries(box_trace(style, win, GTK_STATE_NORMAL, GTK_SHADOW_IN, &area,
-                                           bar, "trough", 0, 0, -1, -1)),
+  EXPECT_EQ(without_type_queries(box_calls(style, win, GTK_STATE_NORMAL, GTK_SHADOW_IN, &area,
+                                           bar, "trough", 0, 0, -1, -1), 1),
             (std::vector<std::string>{
                 "gdk_window_get_size(win, &width, &height)",
                 "gdk_gc_set_clip_rectangle(light_gc[0], {0, 0, 5, 8})",
@@ -331,14 +331,14 @@ TEST_F(Boxes, APlainTroughIsTheWholeWindowDithered) {
 TEST_F(Boxes, APlainTroughIntoAPixmapIsPaintedIntoItsRectangle) {
   GdkPixmap *pix = make_pixmap(10, 6);
   GdkRectangle area{3, 0, 10, 4};
-  const std::vector<std::string> trace =
-      box_trace(style, pix, GTK_STATE_ACTIVE, GTK_SHADOW_IN, &area, nullptr, "trough", 2, 1, 6, 4);
-  for (const std::string &line : trace) {
-    EXPECT_EQ(line.find("gdk_window_set_back_pixmap"), std::string::npos) << line;
-    EXPECT_EQ(line.find("gdk_window_clear"), std::string::npos) << line;
-    EXPECT_EQ(line.find("gdk_pixmap_new"), std::string::npos) << line;
-    EXPECT_EQ(line.find("gtk_paint_shadow"), std::string::npos) << line;
-  }
+  const std::vector<host::TraceCall> trace = calls_at(
+      box_calls(style, pix, GTK_STATE_ACTIVE, GTK_SHADOW_IN, &area, nullptr, "trough", 2, 1, 6, 4),
+      1);
+  for (const host::TraceCall &call : trace)
+    for (const char *window_only : {"gdk_window_set_back_pixmap", "gdk_window_clear",
+                                    "gdk_window_clear_area", "gdk_pixmap_new",
+                                    "gtk_paint_shadow"})
+      EXPECT_NE(call.call, window_only) << call.text();
   EXPECT_EQ(picture(pix, 10, 6), lines({
                                      "..........",
                                      "...BLBLB..",
@@ -416,10 +416,10 @@ TEST_F(Boxes, ABarTooSmallForItsInsetChangesNothing) {
                           Size{0, 0}, Size{2, 6}, Size{1, 0}, Size{-3, 6}}) {
     SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
     GdkWindow *win = make_window(12, 10);
-    for (const std::string &line : box_trace(style, win, GTK_STATE_NORMAL, GTK_SHADOW_OUT,
-                                             nullptr, nullptr, "bar", 3, 2, size.width,
-                                             size.height))
-      EXPECT_EQ(line.find('-'), std::string::npos) << line;
+    for (const host::TraceCall &call :
+         calls_at(box_calls(style, win, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
+                            "bar", 3, 2, size.width, size.height), 1))
+      EXPECT_FALSE(has_negative_number(call)) << call.text();
     EXPECT_EQ(picture(win, 12, 10), lines(std::vector<std::string>(10, "............")));
   }
 }
@@ -433,8 +433,8 @@ TEST_F(Boxes, ANegativeSizeFillsNothing) {
                       2, 1, -2, 6),
             (std::vector<std::string>{
                 "gtk_paint_shadow(win, 0, 2, NULL, NULL, NULL, 2, 1, -2, 6)"}));
-  EXPECT_EQ(without_type_queries(box_trace(style, win, GTK_STATE_NORMAL, GTK_SHADOW_OUT,
-                                           nullptr, bar, "trough", 2, 1, 6, -2)),
+  EXPECT_EQ(without_type_queries(box_calls(style, win, GTK_STATE_NORMAL, GTK_SHADOW_OUT,
+                                           nullptr, bar, "trough", 2, 1, 6, -2), 1),
             (std::vector<std::string>{
                 "gtk_paint_shadow(win, 0, 2, NULL, GtkProgressBar, \"trough\", 2, 1, 6, -2)"}));
   GdkWindow *menu = make_window(12, 10, "menu");

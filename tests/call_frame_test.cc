@@ -55,6 +55,13 @@ struct Method {
   // False where no order of the clip list is laid down: runs of clip calls are compared
   // as sets.
   bool clip_order_given = true;
+  // The method checks its points too (after the window).
+  bool checks_points = false;
+  // The rectangle it clips to even without an area, or NULL.
+  const char *own_clip = nullptr;
+  // How often it may ask the window's size itself after handing a -1 on (the gapped
+  // frames lay their strip on the frame the figure's method resolved).
+  std::size_t later_size_queries = 0;
 };
 
 std::string num(long long v) { return std::to_string(v); }
@@ -69,21 +76,27 @@ std::string set(const std::string &role, const std::string &rect = kAreaText) {
 std::string clear(const std::string &role) { return "gdk_gc_set_clip_rectangle(" + role + ", NULL)"; }
 const std::string draw = "draw";
 
-// The calls a method makes itself: requests handed back through GTK are left out
-// (indented), queries too, and each run of drawing primitives is one "draw".
-std::vector<std::string> outline(const std::vector<std::string> &trace, bool sort_clip_runs) {
+// The calls a method makes itself: requests handed back through GTK are left out, queries
+// too, and each run of drawing primitives is one "draw".
+std::vector<std::string> outline(const std::vector<host::TraceCall> &trace) {
   std::vector<std::string> out;
-  for (const std::string &line : trace) {
-    if (line.empty() || line[0] == ' ') continue;
-    if (line.starts_with("gdk_window_get_") || line.starts_with("gtk_type_is_a") ||
-        line.starts_with("gtk_progress_bar_get_type"))
+  for (const host::TraceCall &call : trace) {
+    if (call.depth > 0) continue;
+    if (call.call.starts_with("gdk_window_get_") || call.call == "gtk_type_is_a" ||
+        call.call == "gtk_progress_bar_get_type")
       continue;
-    if (line.starts_with("gdk_draw_")) {
+    if (call.call.starts_with("gdk_draw_")) {
       if (out.empty() || out.back() != draw) out.push_back(draw);
       continue;
     }
-    out.push_back(line);
+    out.push_back(call.text());
   }
+  return out;
+}
+
+// An outline with each run of clip calls in one order, for the methods whose order within
+// a run is their list's, not a promise.
+std::vector<std::string> outline(std::vector<std::string> out, bool sort_clip_runs) {
   if (sort_clip_runs) {
     auto is_clip = [](const std::string &l) { return l.starts_with("gdk_gc_set_clip_rectangle"); };
     for (auto it = out.begin(); it != out.end();) {
@@ -159,7 +172,8 @@ const std::vector<Method> &methods() {
        .with_area = {set("dark_gc[0]"), set("black_gc"), set("bg_gc[0]"), set("light_gc[0]"),
                      draw, clear("dark_gc[0]"), clear("black_gc"), clear("bg_gc[0]"),
                      clear("light_gc[0]")},
-       .clip_order_given = false},
+       .clip_order_given = false,
+       .checks_points = true},
       // The box is a direct call: its own calls show here, its shadow is GTK's request.
       {.name = "draw_arrow",
        .call = [](const Args &a) {
@@ -305,7 +319,8 @@ const std::vector<Method> &methods() {
                         "gtk_style_apply_default_background(win, TRUE, 0, NULL, 2, 0, 4, 2)"},
        .with_area = {paint("gtk_paint_shadow", kAreaText, 2, 0, 0, 20, 10),
                      "gtk_style_apply_default_background(win, TRUE, 0, " + kAreaText +
-                         ", 2, 0, 4, 2)"}},
+                         ", 2, 0, 4, 2)"},
+       .later_size_queries = 1},
       {.name = "draw_box_gap",
        .call = [](const Args &a) {
          a.klass->draw_box_gap(a.style, a.window, a.state, GTK_SHADOW_OUT, a.area, nullptr,
@@ -318,7 +333,8 @@ const std::vector<Method> &methods() {
                         "gtk_style_apply_default_background(win, TRUE, 0, NULL, 2, 0, 4, 2)"},
        .with_area = {paint("gtk_paint_box", kAreaText, 2, 0, 0, 20, 10),
                      "gtk_style_apply_default_background(win, TRUE, 0, " + kAreaText +
-                         ", 2, 0, 4, 2)"}},
+                         ", 2, 0, 4, 2)"},
+       .later_size_queries = 1},
       {.name = "draw_extension",
        .call = [](const Args &a) {
          a.klass->draw_extension(a.style, a.window, a.state, GTK_SHADOW_OUT, a.area, nullptr,
@@ -331,7 +347,8 @@ const std::vector<Method> &methods() {
                         "gtk_style_apply_default_background(win, TRUE, 0, NULL, 2, 0, 16, 2)"},
        .with_area = {paint("gtk_paint_box", kAreaText, 2, 0, 0, 20, 10),
                      "gtk_style_apply_default_background(win, TRUE, 0, " + kAreaText +
-                         ", 2, 0, 16, 2)"}},
+                         ", 2, 0, 16, 2)"},
+       .later_size_queries = 1},
       {.name = "draw_focus",
        .call = [](const Args &a) {
          a.klass->draw_focus(a.style, a.window, a.area, nullptr, a.detail, 0, 0, a.width,
@@ -378,7 +395,8 @@ const std::vector<Method> &methods() {
                         draw, clear("light_gc[0]"), clear("dark_gc[0]")},
        .with_area = {paint("gtk_paint_box", kAreaText, 2, 0, 0, 20, 10),
                      set("light_gc[0]", "{2, 2, 16, 6}"), set("dark_gc[0]", "{2, 2, 16, 6}"),
-                     draw, clear("light_gc[0]"), clear("dark_gc[0]")}},
+                     draw, clear("light_gc[0]"), clear("dark_gc[0]")},
+       .own_clip = "{2, 2, 16, 6}"},
   };
   return table;
 }
@@ -400,10 +418,10 @@ class MethodTest : public EngineTest, public ::testing::WithParamInterface<Metho
  protected:
   Args args(GdkWindow *window) { return Args{.klass = klass, .style = style, .window = window}; }
 
-  std::vector<std::string> traced(const Args &a) {
+  std::vector<host::TraceCall> traced(const Args &a) {
     host::trace_start();
     GetParam().call(a);
-    return host::trace_stop();
+    return host::trace_stop_calls();
   }
 };
 
@@ -424,7 +442,7 @@ using ArgumentCheck = MethodTest;
 
 TEST_P(ArgumentCheck, TheFirstFailingCheckIsReportedAndNothingIsTouched) {
   const Method &m = GetParam();
-  const bool polygon = std::string(m.name) == "draw_polygon";
+  const bool polygon = m.checks_points;
   GdkWindow *win = make_window(24, 14);
   GdkRectangle area = kArea;
 
@@ -455,8 +473,7 @@ TEST_P(ArgumentCheck, TheFirstFailingCheckIsReportedAndNothingIsTouched) {
     a.points = c.points ? square_points : nullptr;
     a.area = &area;
     a.width = -1;  // no size is fetched either
-    const std::vector<std::string> trace = traced(a);
-    EXPECT_EQ(trace, std::vector<std::string>{});
+    EXPECT_EQ(lines_of(traced(a)), std::vector<std::string>{});
 
     ASSERT_EQ(log->messages().size(), 1u);
     const host::LogCapture::Message &message = log->messages()[0];
@@ -490,7 +507,7 @@ using CallFrame = MethodTest;
 TEST_P(CallFrame, AValidCallLogsNothing) {
   const Method &m = GetParam();
   GdkWindow *win = make_window(24, 14);
-  const std::vector<std::string> trace = traced(args(win));
+  const std::vector<host::TraceCall> trace = traced(args(win));
   EXPECT_TRUE(log->messages().empty()) << log->messages()[0].text;
   EXPECT_EQ(trace.empty(), m.without_area.empty());
 }
@@ -500,16 +517,16 @@ TEST_P(CallFrame, AValidCallLogsNothing) {
 TEST_P(CallFrame, WithoutAreaOnlyTheShadowAndTheHandleTouchAClip) {
   const Method &m = GetParam();
   GdkWindow *win = make_window(24, 14);
-  const std::vector<std::string> trace = traced(args(win));
-  EXPECT_EQ(outline(trace, !m.clip_order_given), outline(m.without_area, !m.clip_order_given));
-  for (const std::string &line : trace) {
-    if (line.find("gdk_gc_set_clip_rectangle(") == std::string::npos) continue;
-    if (line.ends_with(", NULL)")) {
-      EXPECT_TRUE(line.find("_gc") != std::string::npos);
-      continue;
-    }
-    EXPECT_EQ(std::string(m.name), "draw_handle") << line;
-    EXPECT_NE(line.find("{2, 2, 16, 6}"), std::string::npos) << line;
+  const std::vector<host::TraceCall> trace = traced(args(win));
+  EXPECT_EQ(outline(outline(trace), !m.clip_order_given),
+            outline(m.without_area, !m.clip_order_given));
+  for (const host::TraceCall &call : trace) {
+    if (call.call != "gdk_gc_set_clip_rectangle") continue;
+    EXPECT_NE(call.gc().find("_gc"), std::string::npos) << "not a style's GC: " << call.text();
+    const host::TraceCall::Arg &clip = call.args.at(1);
+    if (clip == host::TraceCall::Arg("NULL")) continue;
+    ASSERT_NE(m.own_clip, nullptr) << call.text();
+    EXPECT_EQ(clip, host::TraceCall::Arg(m.own_clip)) << call.text();
   }
 }
 
@@ -519,8 +536,8 @@ TEST_P(CallFrame, WithAreaEveryGCClippedIsClearedAgainInListOrder) {
   GdkRectangle area = kArea;
   Args a = args(win);
   a.area = &area;
-  const std::vector<std::string> trace = traced(a);
-  EXPECT_EQ(outline(trace, !m.clip_order_given), outline(m.with_area, !m.clip_order_given));
+  EXPECT_EQ(outline(outline(traced(a)), !m.clip_order_given),
+            outline(m.with_area, !m.clip_order_given));
   std::string role;
   EXPECT_TRUE(host::style_gcs_unclipped(style, &role)) << role << " is left clipped";
   EXPECT_TRUE(log->messages().empty());
@@ -560,11 +577,12 @@ TEST_P(SizeDefaulting, OnlyMinusOneIsReplacedByOneQuery) {
     Args a = args(win);
     a.width = c.width;
     a.height = c.height;
-    const std::vector<std::string> trace = traced(a);
+    const std::vector<host::TraceCall> calls = traced(a);
+    const std::vector<std::string> trace = lines_of(calls);
 
     std::vector<std::string> top_queries;
-    for (const std::string &line : trace)
-      if (line.starts_with("gdk_window_get_size")) top_queries.push_back(line);
+    for (const host::TraceCall &call : calls)
+      if (call.depth == 0 && call.call == "gdk_window_get_size") top_queries.push_back(call.text());
 
     switch (m.sizes) {
       case Sizes::defaulted: {
@@ -576,8 +594,9 @@ TEST_P(SizeDefaulting, OnlyMinusOneIsReplacedByOneQuery) {
         } else {
           EXPECT_EQ(top_queries, std::vector<std::string>{});
         }
-        for (const std::string &line : trace)
-          EXPECT_FALSE(line.starts_with("  gdk_window_get_size")) << "queried again: " << line;
+        for (const host::TraceCall &call : calls)
+          EXPECT_FALSE(call.depth > 0 && call.call == "gdk_window_get_size")
+              << "queried again: " << call.text();
         const bool dw = c.width == -1;
         const bool dh = c.height == -1;
         const std::string witness =
@@ -590,24 +609,22 @@ TEST_P(SizeDefaulting, OnlyMinusOneIsReplacedByOneQuery) {
       }
       case Sizes::handed_on:
         // The figure is asked for with the sizes as received; its own method defaults.
-        ASSERT_FALSE(trace.empty());
-        EXPECT_TRUE(trace[0].starts_with("gtk_paint_")) << trace[0];
-        EXPECT_TRUE(trace[0].ends_with(", " + num(c.width) + ", " + num(c.height) + ")"))
+        ASSERT_FALSE(calls.empty());
+        EXPECT_TRUE(calls[0].call.starts_with("gtk_paint_")) << trace[0];
+        ASSERT_GE(calls[0].args.size(), 2u);
+        EXPECT_EQ(std::vector<host::TraceCall::Arg>(calls[0].args.end() - 2, calls[0].args.end()),
+                  (std::vector<host::TraceCall::Arg>{c.width, c.height}))
             << trace[0];
         if (c.query != nullptr) {
-          ASSERT_GE(trace.size(), 2u);
-          EXPECT_EQ(trace[1], std::string("  ") + c.query);
+          ASSERT_GE(calls.size(), 2u);
+          EXPECT_EQ(calls[1].depth, 1) << trace[1];
+          EXPECT_EQ(at_depth({calls[1]}, 1), std::vector<std::string>{c.query});
         }
-        // The tab asks for nothing more. The gapped frames lay their strip on the frame
-        // the figure's method resolved, so they may ask for the size once, afterwards.
-        if (std::string(m.name) == "draw_tab")
-          EXPECT_EQ(top_queries, std::vector<std::string>{});
-        else
-          EXPECT_LE(top_queries.size(), c.query != nullptr ? 1u : 0u);
+        EXPECT_LE(top_queries.size(), c.query != nullptr ? m.later_size_queries : 0u);
         break;
       case Sizes::none:
-        for (const std::string &line : trace)
-          EXPECT_EQ(line.find("gdk_window_get_size"), std::string::npos) << line;
+        for (const host::TraceCall &call : calls)
+          EXPECT_NE(call.call, "gdk_window_get_size") << call.text();
         break;
     }
   }
@@ -695,13 +712,10 @@ TEST_F(DetailMatching, EveryBranchOfTheBoxKeepsTheClipRule) {
       host::trace_start();
       klass->draw_box(style, target, GTK_STATE_PRELIGHT, GTK_SHADOW_IN, with_area ? &area : nullptr,
                       c.widget, detail.data(), 1, 1, 14, 10);
-      const std::vector<std::string> trace = host::trace_stop();
-      for (const std::string &line : trace) {
-        if (line.find("gdk_gc_set_clip_rectangle(") == std::string::npos) continue;
-        if (!with_area) {
-          EXPECT_TRUE(line.ends_with(", NULL)")) << line;
+      for (const host::TraceCall &call : host::trace_stop_calls())
+        if (!with_area && call.call == "gdk_gc_set_clip_rectangle") {
+          EXPECT_EQ(call.args.at(1), host::TraceCall::Arg("NULL")) << call.text();
         }
-      }
       std::string role;
       EXPECT_TRUE(host::style_gcs_unclipped(style, &role)) << role << " is left clipped";
     }
@@ -721,18 +735,8 @@ class ClassThickness : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     if (HasFatalFailure()) return;
-    other_ = *klass;
-    other_.xthickness = 3;
-    other_.ythickness = 5;
-    style->klass = &other_;
+    set_thickness(3, 5);
   }
-  void TearDown() override {
-    if (style != nullptr) style->klass = klass;
-    EngineTest::TearDown();
-  }
-
- private:
-  GtkStyleClass other_{};
 };
 
 TEST_F(ClassThickness, EveryFigureThatInsetsReadsTheClass) {
@@ -832,7 +836,7 @@ TEST_F(ClassThickness, EveryFigureThatInsetsReadsTheClass) {
     GdkWindow *win = make_window(200, 100);
     host::trace_start();
     c.call(klass, style, win);
-    EXPECT_EQ(top_level(host::trace_stop()), c.expected);
+    EXPECT_EQ(top_level(host::trace_stop_calls()), c.expected);
   }
   EXPECT_TRUE(log->messages().empty());
 }

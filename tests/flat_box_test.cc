@@ -14,24 +14,13 @@ namespace {
 
 class FlatBoxes : public EngineTest {
  protected:
-  GtkStyle *style_with_pixmap(GtkStateType state, bool share_gcs = false,
-                              std::optional<GdkColor> active_bg = std::nullopt) {
-    GdkPixmap *tile = make_pixmap(2, 2, "tile");
-    host::drawable_fill(tile, 0xffffff);
-    host::StyleRecipe recipe = test_recipe();
-    recipe.bg_pixmap[state] = tile;
-    recipe.share_gcs = share_gcs;
-    if (active_bg) recipe.bg[GTK_STATE_ACTIVE] = active_bg;
-    return make_style(recipe);
-  }
-
   // The flat box's own calls for a box at (1, 1), 10 x 4.
   std::vector<std::string> flat_trace(GtkStyle *s, GdkWindow *target, GtkStateType state,
                                       GdkRectangle *area, const char *detail) {
     host::trace_start();
     gtk_paint_flat_box(s, target, state, GTK_SHADOW_OUT, area, nullptr, detail_of(detail), 1, 1,
                        10, 4);
-    return at_depth(host::trace_stop(), 1);
+    return at_depth(host::trace_stop_calls(), 1);
   }
 };
 
@@ -120,7 +109,10 @@ TEST_F(FlatBoxes, AViewportTakesTheNormalBackground) {
   }
   {
     SCOPED_TRACE("active sharing the normal background GC: GTK's default background");
-    GtkStyle *s = style_with_pixmap(GTK_STATE_ACTIVE, true, test_recipe().bg[GTK_STATE_NORMAL]);
+    host::StyleRecipe recipe = test_recipe();
+    recipe.share_gcs = true;
+    recipe.bg[GTK_STATE_ACTIVE] = recipe.bg[GTK_STATE_NORMAL];
+    GtkStyle *s = style_with_pixmap(GTK_STATE_ACTIVE, recipe);
     ASSERT_EQ(s->bg_gc[GTK_STATE_ACTIVE], s->bg_gc[GTK_STATE_NORMAL]);
     GdkWindow *win = make_window(12, 6);
     GdkRectangle area{0, 0, 4, 6};
@@ -176,8 +168,8 @@ TEST_F(FlatBoxes, IntoAPixmapAlwaysFlat) {
     host::trace_start();
     gtk_paint_flat_box(s, pix, GTK_STATE_NORMAL, GTK_SHADOW_ETCHED_IN, nullptr, nullptr,
                        detail_of(detail), 1, 1, 6, 3);
-    for (const std::string &line : host::trace_stop())
-      EXPECT_EQ(line.find("gtk_style_apply_default_background"), std::string::npos) << line;
+    for (const host::TraceCall &call : host::trace_stop_calls())
+      EXPECT_NE(call.call, "gtk_style_apply_default_background") << call.text();
     const bool tooltip = detail != nullptr && std::string(detail) == "tooltip";
     EXPECT_EQ(picture(pix, 8, 5), tooltip ? outlined : flat);
   }
@@ -198,8 +190,8 @@ TEST_F(FlatBoxes, ATinyTooltipStaysInsideItsBox) {
     host::trace_start();
     gtk_paint_flat_box(style, win, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
                        detail_of("tooltip"), 3, 2, size.width, size.height);
-    for (const std::string &line : at_depth(host::trace_stop(), 1))
-      EXPECT_EQ(line.find('-'), std::string::npos) << line;
+    for (const host::TraceCall &call : calls_at(host::trace_stop_calls(), 1))
+      EXPECT_FALSE(has_negative_number(call)) << call.text();
     const std::vector<std::uint32_t> pixels = host::read_pixels(win, 0, 0, 12, 9);
     ASSERT_EQ(pixels.size(), 12u * 9u);
     for (int y = 0; y < 9; ++y)

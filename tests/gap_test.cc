@@ -140,7 +140,7 @@ class GappedFrames : public EngineTest {
                             width, height, gap_side);
         break;
     }
-    return at_depth(host::trace_stop(), 1);
+    return at_depth(host::trace_stop_calls(), 1);
   }
 };
 

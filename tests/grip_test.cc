@@ -88,13 +88,19 @@ TEST_F(Sliders, TheBoxThroughGtkAndTheLineByDirectCall) {
     host::trace_start();
     gtk_paint_slider(style, win, GTK_STATE_NORMAL, GTK_SHADOW_OUT, c.with_area ? &area : nullptr,
                      nullptr, detail_of("slider"), c.x, c.y, c.width, c.height, c.orientation);
-    const std::vector<std::string> trace = host::trace_stop();
+    const std::vector<host::TraceCall> trace = host::trace_stop_calls();
     EXPECT_EQ(at_depth(trace, 1), c.expected);
-    // The box is the default one, unclipped whatever the area.
-    const std::vector<std::string> box = at_depth(trace, 2);
+    // The box is the default one, unclipped whatever the area: its fill in the normal
+    // background, then an OUT frame without area, widget or detail.
+    const std::vector<host::TraceCall> box = calls_at(trace, 2);
     ASSERT_EQ(box.size(), 2u);
-    EXPECT_EQ(box[0].rfind("gdk_draw_rectangle(win, bg_gc[0], TRUE, ", 0), 0u) << box[0];
-    EXPECT_EQ(box[1].rfind("gtk_paint_shadow(win, 0, 2, NULL, NULL, NULL, ", 0), 0u) << box[1];
+    EXPECT_EQ(box[0].call, "gdk_draw_rectangle");
+    EXPECT_EQ(box[0].gc(), "bg_gc[0]");
+    EXPECT_EQ(box[0].args.at(2), host::TraceCall::Arg("TRUE")) << box[0].text();
+    EXPECT_EQ(box[1].call, "gtk_paint_shadow");
+    EXPECT_EQ(std::vector<host::TraceCall::Arg>(box[1].args.begin(), box[1].args.begin() + 6),
+              (std::vector<host::TraceCall::Arg>{"win", 0LL, 2LL, "NULL", "NULL", "NULL"}))
+        << box[1].text();
   }
 }
 
@@ -153,7 +159,7 @@ TEST_F(Handles, TheAreaClipsOnlyTheBox) {
   host::trace_start();
   gtk_paint_handle(style, win, GTK_STATE_NORMAL, GTK_SHADOW_OUT, &area, nullptr,
                    detail_of("handlebox"), 0, 0, 20, 10, GTK_ORIENTATION_HORIZONTAL);
-  EXPECT_EQ(at_depth(host::trace_stop(), 1),
+  EXPECT_EQ(at_depth(host::trace_stop_calls(), 1),
             (std::vector<std::string>{
                 "gtk_paint_box(win, 0, 2, {4, 3, 6, 2}, NULL, \"handlebox\", 0, 0, 20, 10)",
                 "gdk_gc_set_clip_rectangle(light_gc[0], {2, 2, 16, 6})",
@@ -209,7 +215,7 @@ TEST_F(Handles, NoInnerRectangleNoRidge) {
     host::trace_start();
     gtk_paint_handle(style, win, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr, nullptr,
                      0, 0, c.width, c.height, GTK_ORIENTATION_HORIZONTAL);
-    EXPECT_EQ(at_depth(host::trace_stop(), 1),
+    EXPECT_EQ(at_depth(host::trace_stop_calls(), 1),
               (std::vector<std::string>{
                   "gtk_paint_box(win, 0, 2, NULL, NULL, NULL, 0, 0, " + std::to_string(c.width) +
                       ", " + std::to_string(c.height) + ")",
@@ -341,7 +347,7 @@ TEST_F(Tabs, ATabIsTheBoxOverItsRectangle) {
   host::trace_start();
   gtk_paint_tab(style, tab, GTK_STATE_ACTIVE, GTK_SHADOW_OUT, &area, nullptr,
                 detail_of("optionmenutab"), 50, 5, 7, 13);
-  EXPECT_EQ(at_depth(host::trace_stop(), 1),
+  EXPECT_EQ(at_depth(host::trace_stop_calls(), 1),
             (std::vector<std::string>{
                 "gtk_paint_box(tab, 1, 2, {0, 0, 55, 20}, NULL, \"optionmenutab\", 50, 5, 7, 13)"}));
   gtk_paint_box(style, box, GTK_STATE_ACTIVE, GTK_SHADOW_OUT, &area, nullptr,
@@ -356,7 +362,7 @@ TEST_F(Tabs, ATabIsTheBoxOverItsRectangle) {
   host::trace_start();
   gtk_paint_tab(style, whole_tab, GTK_STATE_NORMAL, GTK_SHADOW_IN, nullptr, nullptr, nullptr,
                 0, 0, -1, -1);
-  EXPECT_EQ(at_depth(host::trace_stop(), 1),
+  EXPECT_EQ(at_depth(host::trace_stop_calls(), 1),
             (std::vector<std::string>{
                 "gtk_paint_box(whole_tab, 0, 1, NULL, NULL, NULL, 0, 0, -1, -1)"}));
   gtk_draw_box(style, whole_box, GTK_STATE_NORMAL, GTK_SHADOW_IN, 0, 0, 10, 6);

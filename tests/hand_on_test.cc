@@ -72,7 +72,7 @@ class HandOn : public EngineTest {
 };
 
 // The engine's own requests (depth 0 of the trace) that begin with `prefix`.
-std::vector<std::string> requests(const std::vector<std::string> &trace,
+std::vector<std::string> requests(const std::vector<host::TraceCall> &trace,
                                   const std::string &prefix) {
   std::vector<std::string> found;
   for (const std::string &line : top_level(trace))
@@ -87,7 +87,7 @@ TEST_F(HandOn, GtkIsHandedTheCallersShadowTypeInTheTrace) {
       SCOPED_TRACE(std::string(m.name) + ", shadow type " + std::to_string(shadow_type));
       host::trace_start();
       call(m, win, shadow_type);
-      const std::vector<std::string> found = requests(host::trace_stop(), m.request);
+      const std::vector<std::string> found = requests(host::trace_stop_calls(), m.request);
       ASSERT_EQ(found.size(), 1u);
       EXPECT_TRUE(found[0].starts_with(m.request + std::to_string(shadow_type) + ", "))
           << found[0];

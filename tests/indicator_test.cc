@@ -137,7 +137,7 @@ TEST_F(CheckIndicator, MarkLinesByTrace) {
     GdkWindow *win = make_window(20, 20);
     host::trace_start();
     draw(win, GTK_STATE_SELECTED, GTK_SHADOW_IN, nullptr, c.x, c.y, c.width, c.height);
-    EXPECT_EQ(top_level(host::trace_stop()), c.expected);
+    EXPECT_EQ(top_level(host::trace_stop_calls()), c.expected);
   }
 }
 
@@ -148,7 +148,7 @@ TEST_F(CheckIndicator, ClipsAndClearsBeforeAskingForTheFrame) {
   GdkRectangle area{2, 3, 5, 6};
   host::trace_start();
   draw(win, GTK_STATE_ACTIVE, GTK_SHADOW_IN, &area, 0, 0, 10, 10);
-  EXPECT_EQ(top_level(host::trace_stop()),
+  EXPECT_EQ(top_level(host::trace_stop_calls()),
             (std::vector<std::string>{
                 "gdk_gc_set_clip_rectangle(black_gc, {2, 3, 5, 6})",
                 "gdk_gc_set_clip_rectangle(light_gc[0], {2, 3, 5, 6})",
@@ -167,7 +167,7 @@ TEST_F(CheckIndicator, ClipsAndClearsBeforeAskingForTheFrame) {
   // Unchecked: the same clip scope around the field alone.
   host::trace_start();
   draw(win, GTK_STATE_NORMAL, GTK_SHADOW_OUT, &area, 0, 0, 10, 10);
-  EXPECT_EQ(top_level(host::trace_stop()),
+  EXPECT_EQ(top_level(host::trace_stop_calls()),
             (std::vector<std::string>{
                 "gdk_gc_set_clip_rectangle(black_gc, {2, 3, 5, 6})",
                 "gdk_gc_set_clip_rectangle(light_gc[0], {2, 3, 5, 6})",
@@ -180,7 +180,7 @@ TEST_F(CheckIndicator, ClipsAndClearsBeforeAskingForTheFrame) {
   // No area: no clip rectangle is touched by the indicator itself.
   host::trace_start();
   draw(win, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, 0, 0, 10, 10);
-  EXPECT_EQ(top_level(host::trace_stop()),
+  EXPECT_EQ(top_level(host::trace_stop_calls()),
             (std::vector<std::string>{
                 "gdk_draw_rectangle(win, light_gc[0], TRUE, 0, 0, 10, 10)",
                 "gtk_paint_shadow(win, 0, 1, NULL, NULL, NULL, -2, -2, 14, 14)",
@@ -337,26 +337,13 @@ const TinyCase kTinyCases[] = {
 }
 
 // No rectangle or arc of negative size reaches GDK; the window is never asked its size.
-::testing::AssertionResult no_negative_size(const std::vector<std::string> &trace) {
-  for (const std::string &line : trace) {
-    if (line.find("gdk_window_get_size") != std::string::npos)
-      return ::testing::AssertionFailure() << line;
-    const bool rect = line.rfind("gdk_draw_rectangle(", 0) == 0;
-    const bool arc = line.rfind("gdk_draw_arc(", 0) == 0;
-    if (!rect && !arc) continue;
+::testing::AssertionResult no_negative_size(const std::vector<host::TraceCall> &trace) {
+  for (const host::TraceCall &call : trace) {
+    if (call.call == "gdk_window_get_size") return ::testing::AssertionFailure() << call.text();
+    if (call.call != "gdk_draw_rectangle" && call.call != "gdk_draw_arc") continue;
     // win, gc, filled, x, y, width, height[, angle1, angle2]
-    std::vector<long> numbers;
-    std::size_t pos = line.find('(') + 1;
-    int field = 0;
-    while (pos < line.size()) {
-      const std::size_t end = line.find_first_of(",)", pos);
-      if (field >= 3) numbers.push_back(std::stol(line.substr(pos, end - pos)));
-      ++field;
-      pos = end + 1;
-      if (line[end] == ')') break;
-    }
-    if (numbers.size() < 4 || numbers[2] < 0 || numbers[3] < 0)
-      return ::testing::AssertionFailure() << line;
+    if (call.number(5) < 0 || call.number(6) < 0)
+      return ::testing::AssertionFailure() << call.text();
   }
   return ::testing::AssertionSuccess();
 }
@@ -367,14 +354,15 @@ TEST_F(CheckIndicator, TinyFieldsStayInsideTheirFrame) {
     GdkWindow *win = make_window(24, 24);
     host::trace_start();
     draw(win, GTK_STATE_NORMAL, GTK_SHADOW_IN, nullptr, 8, 8, c.width, c.height);
-    const std::vector<std::string> trace = top_level(host::trace_stop());
+    const std::vector<host::TraceCall> trace = calls_at(host::trace_stop_calls(), 0);
     EXPECT_TRUE(no_negative_size(trace));
     int mark_lines = 0;
-    for (const std::string &line : trace)
-      if (line.rfind("gdk_draw_line(win, black_gc", 0) == 0) ++mark_lines;
+    for (const host::TraceCall &call : trace)
+      if (call.call == "gdk_draw_line" && call.gc() == "black_gc") ++mark_lines;
     EXPECT_EQ(mark_lines, c.mark ? 6 : 0);
     // The frame is still asked for, around the field.
-    EXPECT_EQ(trace.back(), "gtk_paint_shadow(win, 0, 1, NULL, NULL, NULL, 6, 6, " +
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace.back().text(), "gtk_paint_shadow(win, 0, 1, NULL, NULL, NULL, 6, 6, " +
                                 std::to_string(c.width + 4) + ", " +
                                 std::to_string(c.height + 4) + ")");
     EXPECT_TRUE(only_inside(picture(win, 24, 24), 6, 6, c.width + 4, c.height + 4));
@@ -403,7 +391,7 @@ TEST_F(OptionIndicator, TinyIndicatorsStayInsideTheirRing) {
     GdkWindow *win = make_window(24, 24);
     host::trace_start();
     draw(win, GTK_STATE_NORMAL, GTK_SHADOW_IN, nullptr, 8, 8, c.width, c.height);
-    EXPECT_TRUE(no_negative_size(host::trace_stop()));
+    EXPECT_TRUE(no_negative_size(host::trace_stop_calls()));
     // The outer figures' rectangle, one pixel beyond the indicator's, outline included.
     EXPECT_TRUE(only_inside(picture(win, 24, 24), 7, 7, c.width + 3, c.height + 3));
   }

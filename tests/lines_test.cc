@@ -11,24 +11,7 @@
 namespace brindle_test {
 namespace {
 
-// A style class of other thicknesses, pointed at by the style for one test: the engine
-// reads the thickness through style->klass on every call.
-class Separators : public EngineTest {
- protected:
-  void set_thickness(gint xthickness, gint ythickness) {
-    other_ = *klass;
-    other_.xthickness = xthickness;
-    other_.ythickness = ythickness;
-    style->klass = &other_;
-  }
-  void TearDown() override {
-    style->klass = klass;
-    EngineTest::TearDown();
-  }
-
- private:
-  GtkStyleClass other_{};
-};
+using Separators = EngineTest;
 
 struct ThicknessCase {
   gint thickness;

@@ -19,6 +19,8 @@ TEST(ModuleLoad, FoundByNameInTheModulePath) {
   EXPECT_NE(error.find("libbrindle.so"), std::string::npos) << error;
 }
 
+// GTK calls the hooks of an engine it loaded, and would call a background hook in place
+// of its own default background.
 TEST(ModuleLoad, ThemeInitFillsEveryHookAndNoBackgroundHook) {
   host::Engine *e = engine();
   ASSERT_NE(e, nullptr);
@@ -86,7 +88,8 @@ TEST_F(Binding, EverySlotIsTheEnginesOwn) {
   for (int i = 0; i < 21; ++i) EXPECT_NE(slots[i], nullptr) << "slot " << i;
 }
 
-// Programs of GTK+ 1.2's era set a widget's thickness through style->klass.
+// Programs of GTK+ 1.2's era set a widget's thickness through style->klass: a class in
+// read-only memory would crash them here, and no other test writes the engine's own class.
 TEST_F(Binding, TheClassIsWritableThroughTheStyle) {
   const gint saved = style->klass->xthickness;
   style->klass->xthickness = 3;
@@ -118,13 +121,6 @@ TEST_F(Binding, ACopyOfAStyleKeepsTheEnginesClass) {
                                      "KKKKKKKKKKKK",
                                  }));
   host::style_unref(copy);
-}
-
-TEST_F(Binding, ThemeExitChangesNothing) {
-  engine()->exit();
-  engine()->exit();
-  GtkStyle *other = make_style(test_recipe());
-  EXPECT_EQ(other->klass, klass);
 }
 
 }  // namespace

@@ -307,20 +307,16 @@ TEST(PlatformStyle, DefaultColoursAndTheirShadesAreGtks) {
 // GTK opens the first file of the name along the module path; one that does not load is
 // an error, not a reason to look further.
 TEST(PlatformLoader, TheFirstFileOfTheNameIsTheEngine) {
-  gchar *dir = g_dir_make_tmp("brindle-loader-XXXXXX", nullptr);
-  ASSERT_NE(dir, nullptr);
-  const std::string broken = std::string(dir) + "/lib_brindle.so";
-  std::ofstream(broken) << "not a shared object\n";
+  const TempDir dir;
+  const std::string broken = dir.write("lib_brindle.so", "not a shared object\n");
   std::string error;
-  EXPECT_EQ(host::engine_load("_brindle", {dir, BRINDLE_ENGINE_DIR}, &error), nullptr);
+  EXPECT_EQ(host::engine_load("_brindle", {dir.path(), BRINDLE_ENGINE_DIR}, &error), nullptr);
   EXPECT_NE(error.find(broken), std::string::npos) << error;
   unlink(broken.c_str());
-  host::Engine *e = host::engine_load("_brindle", {dir, BRINDLE_ENGINE_DIR}, &error);
+  host::Engine *e = host::engine_load("_brindle", {dir.path(), BRINDLE_ENGINE_DIR}, &error);
   ASSERT_NE(e, nullptr) << error;
   EXPECT_EQ(e->path, std::string(BRINDLE_ENGINE_DIR) + "/lib_brindle.so");
   host::engine_unload(e);
-  rmdir(dir);
-  g_free(dir);
 }
 
 // The hook meets the scanner GTK reads resource files with: after the block, "style" is

@@ -77,36 +77,10 @@ constexpr std::uint32_t kTooltipBg = 0xf0e080;  // given as integers in the them
 
 class Preview : public EngineTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    gchar *dir = g_dir_make_tmp("brindle-preview-test-XXXXXX", nullptr);
-    ASSERT_NE(dir, nullptr);
-    dir_ = dir;
-    g_free(dir);
-  }
-  void TearDown() override {
-    if (GDir *d = g_dir_open(dir_.c_str(), 0, nullptr)) {
-      while (const gchar *name = g_dir_read_name(d)) unlink((dir_ + "/" + name).c_str());
-      g_dir_close(d);
-    }
-    rmdir(dir_.c_str());
-    EngineTest::TearDown();
-  }
-
   std::string write_file(const std::string &name, const std::string &text) {
-    const std::string path = dir_ + "/" + name;
-    std::ofstream(path) << text;
-    return path;
+    return temp_.write(name, text);
   }
-
-  std::vector<std::string> files() const {
-    std::vector<std::string> names;
-    if (GDir *d = g_dir_open(dir_.c_str(), 0, nullptr)) {
-      while (const gchar *name = g_dir_read_name(d)) names.push_back(name);
-      g_dir_close(d);
-    }
-    return names;
-  }
+  std::vector<std::string> files() const { return temp_.files(); }
 
   // The tool on the tests' own X server.
   ToolRun run(std::vector<std::string> args) {
@@ -147,7 +121,8 @@ class Preview : public EngineTest {
     return write_file("test.rc", rc.str());
   }
 
-  std::string dir_;
+  TempDir temp_;
+  const std::string dir_ = temp_.path();
 };
 
 TEST_F(Preview, SheetOfTheSourceThemeHasTheLayoutsSizeAndScalesByWholePixels) {
@@ -257,8 +232,8 @@ TEST_F(Preview, MalformedGtkrcIsReportedWithItsPlaceAndWritesNothing) {
   const std::string engine_line = std::string("module_path \"") + BRINDLE_ENGINE_DIR + "\"\n";
   const BadTheme cases[] = {
       {"colour.rc", "style \"a\" {\n  bg[NORMAL] = { 1.0, 0.5 }\n}\n", "colour.rc:3:27: "},
-      {"engine.rc", "style \"a\" {\n  engine \"_brindle\" { shape = 1 }\n}\n", "engine.rc:3:23: "},
-      {"binding.rc", "style \"a\" { }\nwidget_class \"*\" style \"b\"\n", "binding.rc:3:24: "},
+      {"engine.rc", "style \"a\" {\n  engine \"_brindle\" { shape = 1 }\n}\n", "engine.rc:3:27: "},
+      {"binding.rc", "style \"a\" { }\nwidget_class \"*\" style \"b\"\n", "binding.rc:3:26: "},
   };
   for (const BadTheme &c : cases) {
     SCOPED_TRACE(c.name);

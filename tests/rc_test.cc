@@ -84,12 +84,12 @@ TEST(RcBindings, EveryMatchingStyleIsMergedWidgetAndLaterBindingsFirst) {
     const std::optional<host::RcStyleRecipe> style = rc.lookup(c.class_path, c.widget_path);
     ASSERT_TRUE(style.has_value());
     EXPECT_EQ(style->name, c.styles);
-    ASSERT_TRUE(style->fg[GTK_STATE_NORMAL] && style->bg[GTK_STATE_NORMAL]);
-    EXPECT_EQ(host::rgb_of(*style->fg[GTK_STATE_NORMAL]), c.fg);
-    EXPECT_EQ(host::rgb_of(*style->bg[GTK_STATE_NORMAL]), c.bg);
-    ASSERT_TRUE(style->base[GTK_STATE_NORMAL]);  // only "all" sets it
-    EXPECT_EQ(host::rgb_of(*style->base[GTK_STATE_NORMAL]), 0x000001u);
-    EXPECT_FALSE(style->fg[GTK_STATE_ACTIVE]);
+    ASSERT_TRUE(style->color(GTK_RC_FG, GTK_STATE_NORMAL) && style->color(GTK_RC_BG, GTK_STATE_NORMAL));
+    EXPECT_EQ(host::rgb_of(*style->color(GTK_RC_FG, GTK_STATE_NORMAL)), c.fg);
+    EXPECT_EQ(host::rgb_of(*style->color(GTK_RC_BG, GTK_STATE_NORMAL)), c.bg);
+    ASSERT_TRUE(style->color(GTK_RC_BASE, GTK_STATE_NORMAL));  // only "all" sets it
+    EXPECT_EQ(host::rgb_of(*style->color(GTK_RC_BASE, GTK_STATE_NORMAL)), 0x000001u);
+    EXPECT_FALSE(style->color(GTK_RC_FG, GTK_STATE_ACTIVE));
   }
   host::RcFile unbound;
   ASSERT_TRUE(unbound.parse_string("style \"a\" { }", "unbound.rc", ".", &error));
@@ -121,8 +121,8 @@ TEST(RcColours, BracesAndStringsAsGtkReadsThem) {
     ASSERT_TRUE(rc.parse_string(text, "colour.rc", ".", &error)) << error.text();
     const host::RcStyleRecipe *style = rc.find("s");
     ASSERT_NE(style, nullptr);
-    ASSERT_TRUE(style->bg[GTK_STATE_PRELIGHT]);
-    const GdkColor &got = *style->bg[GTK_STATE_PRELIGHT];
+    ASSERT_TRUE(style->color(GTK_RC_BG, GTK_STATE_PRELIGHT));
+    const GdkColor got = *style->color(GTK_RC_BG, GTK_STATE_PRELIGHT);
     EXPECT_EQ(got.red, c.red);
     EXPECT_EQ(got.green, c.green);
     EXPECT_EQ(got.blue, c.blue);
@@ -136,26 +136,13 @@ class RcFiles : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    gchar *dir = g_dir_make_tmp("brindle-rc-test-XXXXXX", nullptr);
-    ASSERT_NE(dir, nullptr);
-    dir_ = dir;
-    g_free(dir);
     ASSERT_EQ(mkdir((dir_ + "/theme").c_str(), 0700), 0);
   }
-  void TearDown() override {
-    for (const std::string &path : written_) unlink(path.c_str());
-    rmdir((dir_ + "/theme").c_str());
-    rmdir(dir_.c_str());
-    EngineTest::TearDown();
-  }
   std::string write(const std::string &name, const std::string &text) {
-    const std::string path = dir_ + "/" + name;
-    std::ofstream(path) << text;
-    written_.push_back(path);
-    return path;
+    return temp_.write(name, text);
   }
-  std::string dir_;
-  std::vector<std::string> written_;
+  TempDir temp_;
+  const std::string dir_ = temp_.path();
 };
 
 TEST_F(RcFiles, IncludesAreRelativeToTheIncludingFileAndModulePathFindsTheEngine) {
@@ -177,11 +164,11 @@ TEST_F(RcFiles, IncludesAreRelativeToTheIncludingFileAndModulePathFindsTheEngine
   // the style was read, and the style inherits its parent's colour.
   const host::RcStyleRecipe *t = rc.find("t");
   ASSERT_NE(t, nullptr);
-  EXPECT_EQ(t->font, "fixed");
+  EXPECT_EQ(t->font(), "fixed");
   EXPECT_EQ(t->rc_style->engine, &rc.engines()[0]->hooks);
   EXPECT_EQ(t->rc_style->engine_data, nullptr);
-  ASSERT_TRUE(t->bg[GTK_STATE_NORMAL]);
-  EXPECT_EQ(t->bg[GTK_STATE_NORMAL]->red, 0x7fff);
+  ASSERT_TRUE(t->color(GTK_RC_BG, GTK_STATE_NORMAL));
+  EXPECT_EQ(t->color(GTK_RC_BG, GTK_STATE_NORMAL)->red, 0x7fff);
 
   // The style GTK makes from it draws with the engine's class and the theme's colours.
   GtkStyle *made = rc.style_for("GtkWindow.GtkButton");
@@ -202,21 +189,22 @@ struct ErrorCase {
 TEST_F(RcFiles, MalformedFilesNameTheFileLineAndColumn) {
   const std::string module_path = std::string("module_path \"") + BRINDLE_ENGINE_DIR + "\"\n";
   const ErrorCase cases[] = {
-      {"colour = 1\n", 2, 1, "unexpected name 'colour'"},
-      {"# a comment\n/* and\n   another */ style 5\n", 4, 21, "expected a style name"},
-      {"style \"a\" { bg[NORMAL] = { 1.0, 0.5 } }\n", 2, 37, "expected ','"},
-      {"style \"a\" { bg[NORMAL] = \"#12345\" }\n", 2, 26, "not a colour"},
-      {"style \"a\" { bg[BRIGHT] = \"#123456\" }\n", 2, 16, "expected NORMAL, ACTIVE"},
-      {"style \"a\" { bg_pixmap[NORMAL] = \"x.xpm\" }\n", 2, 13, "keyword 'bg_pixmap'"},
-      {"style \"a\" {\n  engine \"_brindle\" { shape = 1 }\n}\n", 3, 23,
-       "engine \"_brindle\" does not take this block: expected '}'"},
-      {"style \"a\" { engine \"nope\" { } }\n", 2, 20, "libnope.so"},
-      {"style \"a\" = \"b\" { }\n", 2, 13, "no style named \"b\""},
-      {"style \"a\" { }\nwidget_class \"*\" style \"b\"\n", 3, 24, "no style named \"b\""},
-      {"style \"a\" { fg[NORMAL] = { 1, 1, 1 }\n", 3, 1, "end of file"},
-      {"include \"missing\"\n", 2, 9, "cannot include \"missing\""},
-      {"style \"a\n{ }\n", 2, 7, "a string without its closing quote"},
-      {"style \"a\" { font = \"fixed\" } @\n", 2, 30, "unexpected '@'"},
+      {"colour = 1\n", 2, 6, "unexpected identifier 'colour'"},
+      {"# a comment\n/* and\n   another */ style 5\n", 4, 21,
+       "unexpected number '5', expected string constant"},
+      {"style \"a\" { bg[NORMAL] = { 1.0, 0.5 } }\n", 2, 37, "expected character ','"},
+      {"style \"a\" { bg[NORMAL] = \"#12345\" }\n", 2, 33, "not a colour"},
+      {"style \"a\" { bg[BRIGHT] = \"#123456\" }\n", 2, 21, "expected NORMAL, ACTIVE"},
+      {"style \"a\" { bg_pixmap[NORMAL] = \"x.xpm\" }\n", 2, 21, "keyword 'bg_pixmap'"},
+      {"style \"a\" {\n  engine \"_brindle\" { shape = 1 }\n}\n", 3, 27,
+       "expected character '}' - engine \"_brindle\" does not take this block"},
+      {"style \"a\" { engine \"nope\" { } }\n", 2, 27, "libnope.so"},
+      {"style \"a\" = \"b\" { }\n", 2, 15, "no style named \"b\""},
+      {"style \"a\" { }\nwidget_class \"*\" style \"b\"\n", 3, 26, "no style named \"b\""},
+      {"style \"a\" { fg[NORMAL] = { 1, 1, 1 }\n", 3, 0, "end of file"},
+      {"include \"missing\"\n", 2, 17, "cannot include \"missing\""},
+      {"style \"a\n{ }\n", 4, 1, "unterminated string constant"},
+      {"style \"a\" { font = \"fixed\" } @\n", 2, 30, "unexpected character '@'"},
   };
   for (const ErrorCase &c : cases) {
     SCOPED_TRACE(c.text);
@@ -246,14 +234,14 @@ TEST_F(RcFiles, NastyInputsGiveAnErrorNotACrashOrAHang) {
   const NastyCase cases[] = {
       // The scanner stops at a NUL byte: what follows must not be dropped unread.
       {std::string("style \"a\" { }\n\0style \"b\" { }\n", 29), 2, 1, "NUL byte"},
-      {std::string("style \"a\0\" { }\n", 15), 1, 7, "without its closing quote"},
-      {"\xff\xfe", 1, 1, "byte 255"},
-      {"style \"a\" {\n  /* never closed\n}\n", 2, 3, "a comment without its closing */"},
-      {"style \"a\" {", 1, 12, "end of file"},
-      {"style \"a\" { engine \"_brindle\" {", 1, 32, "does not take this block"},
-      {"include \"/dev/zero\"\n", 1, 9, "not a regular file"},
-      {"include \"theme\"\n", 1, 9, "cannot include \"theme\""},
-      {"include \"\"\n", 1, 9, "cannot include \"\""},
+      {std::string("style \"a\0\" { }\n", 15), 1, 9, "unterminated string constant"},
+      {"\xff\xfe", 1, 1, "character '\\377'"},
+      {"style \"a\" {\n  /* never closed\n}\n", 4, 1, "unterminated comment"},
+      {"style \"a\" {", 1, 11, "end of file"},
+      {"style \"a\" { engine \"_brindle\" {", 1, 31, "does not take this block"},
+      {"include \"/dev/zero\"\n", 1, 19, "not a regular file"},
+      {"include \"theme\"\n", 1, 15, "cannot include \"theme\""},
+      {"include \"\"\n", 1, 10, "cannot include \"\""},
   };
   const std::string module_path = std::string("module_path \"") + BRINDLE_ENGINE_DIR + "\"\n";
   for (const NastyCase &c : cases) {
@@ -276,7 +264,7 @@ TEST_F(RcFiles, NastyInputsGiveAnErrorNotACrashOrAHang) {
                                           "1e999, 0x7fffffffffffffffffff } }\n"),
                             &error))
       << error.text();
-  const GdkColor huge = *rc.find("h")->bg[GTK_STATE_NORMAL];
+  const GdkColor huge = *rc.find("h")->color(GTK_RC_BG, GTK_STATE_NORMAL);
   EXPECT_EQ(huge.red, 0xffff);
   EXPECT_EQ(huge.green, 0xffff);
   EXPECT_EQ(huge.blue, 0xffff);
@@ -286,7 +274,7 @@ TEST_F(RcFiles, NastyInputsGiveAnErrorNotACrashOrAHang) {
   ASSERT_TRUE(rc.parse_string("style \"s\" { font = \"fixed\" }\nstyle \"s\" = \"s\" { }\n",
                               "self.rc", dir_, &error))
       << error.text();
-  EXPECT_EQ(rc.find("s")->font, "fixed");
+  EXPECT_EQ(rc.find("s")->font(), "fixed");
   EXPECT_STREQ(rc.find("s")->rc_style->font_name, "fixed");
 
   // A name given as a directory, or as the top file, is no resource file.
@@ -332,14 +320,16 @@ TEST_F(RcFiles, AnErrorInAnIncludedFileNamesThatFileAndIncludeCyclesAreRefused) 
   host::RcFile rc;
   host::RcError error;
   EXPECT_FALSE(rc.parse_file(top, &error));
-  EXPECT_EQ(error.text().rfind(inner + ":2:8: expected '='", 0), 0u) << error.text();
+  EXPECT_EQ(error.text().rfind(inner + ":2:14: unexpected string constant \"fixed\", expected character '='", 0), 0u)
+      << error.text();
 
   const std::string loop = write("loop", "style \"a\" { }\ninclude \"theme/../loop\"\n");
   host::RcFile cyclic;
   EXPECT_FALSE(cyclic.parse_file(loop, &error));
-  EXPECT_EQ(error.file, loop);
+  // The bound on depth ends the cycle, in the file that closes it.
+  EXPECT_TRUE(error.file.ends_with("/loop")) << error.file;
   EXPECT_EQ(error.line, 2);
-  EXPECT_NE(error.message.find("cycle"), std::string::npos) << error.message;
+  EXPECT_NE(error.message.find("an include cycle"), std::string::npos) << error.message;
 }
 
 }  // namespace

@@ -106,11 +106,16 @@ void PrintTo(const Kind &k, std::ostream *os) { *os << k.name; }
 
 class Shadow : public EngineTest {
  protected:
-  std::vector<std::string> traced_shadow(GdkWindow *win, GtkStateType state, GtkShadowType type,
-                                         GdkRectangle *area, gint x, gint y, gint w, gint h) {
+  std::vector<host::TraceCall> shadow_calls(GdkWindow *win, GtkStateType state,
+                                            GtkShadowType type, GdkRectangle *area, gint x,
+                                            gint y, gint w, gint h) {
     host::trace_start();
     klass->draw_shadow(style, win, state, type, area, nullptr, nullptr, x, y, w, h);
-    return host::trace_stop();
+    return host::trace_stop_calls();
+  }
+  std::vector<std::string> traced_shadow(GdkWindow *win, GtkStateType state, GtkShadowType type,
+                                         GdkRectangle *area, gint x, gint y, gint w, gint h) {
+    return lines_of(shadow_calls(win, state, type, area, x, y, w, h));
   }
 };
 
@@ -143,8 +148,8 @@ TEST_P(ShadowKind, WidgetAndDetailChangeNothing) {
     host::trace_start();
     klass->draw_shadow(style, win, GTK_STATE_ACTIVE, k.type, nullptr, bar, detail.data(), 1, 1,
                        8, 6);
-    for (const std::string &line : host::trace_stop())
-      EXPECT_EQ(line.find("gtk_type_is_a"), std::string::npos) << line;
+    for (const host::TraceCall &call : host::trace_stop_calls())
+      EXPECT_NE(call.call, "gtk_type_is_a") << call.text();
     EXPECT_EQ(picture(win, 10, 8, GTK_STATE_ACTIVE), lines(k.rows));
   }
   host::widget_free(bar);
@@ -181,15 +186,15 @@ TEST_P(ShadowKind, ClipsItsOwnGCsOnlyClearingFirst) {
   for (const Gc gc : k.gcs)
     expected_with_area.push_back("gdk_gc_set_clip_rectangle(" + role(gc, GTK_STATE_ACTIVE) + ", NULL)");
 
-  const auto clip_calls = [](const std::vector<std::string> &trace) {
+  const auto clip_calls = [](const std::vector<host::TraceCall> &trace) {
     std::vector<std::string> out;
-    for (const std::string &line : trace)
-      if (line.starts_with("gdk_gc_set_clip_rectangle")) out.push_back(line);
+    for (const host::TraceCall &call : trace)
+      if (call.depth == 0 && call.call == "gdk_gc_set_clip_rectangle") out.push_back(call.text());
     return out;
   };
-  EXPECT_EQ(clip_calls(traced_shadow(win, GTK_STATE_ACTIVE, k.type, &area, 1, 1, 8, 6)),
+  EXPECT_EQ(clip_calls(shadow_calls(win, GTK_STATE_ACTIVE, k.type, &area, 1, 1, 8, 6)),
             expected_with_area);
-  EXPECT_EQ(clip_calls(traced_shadow(win, GTK_STATE_ACTIVE, k.type, nullptr, 1, 1, 8, 6)),
+  EXPECT_EQ(clip_calls(shadow_calls(win, GTK_STATE_ACTIVE, k.type, nullptr, 1, 1, 8, 6)),
             expected_without_area);
 }
 
@@ -368,10 +373,9 @@ TEST_F(Shadow, TinyAndNegativeRectanglesDrawTheirLinesBackwards) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.label);
     GdkWindow *win = make_window(6, 6);
-    const std::vector<std::string> trace =
-        traced_shadow(win, GTK_STATE_NORMAL, c.type, nullptr, c.x, c.y, c.width, c.height);
-    for (const std::string &line : trace)
-      EXPECT_EQ(line.find("gdk_window_get_size"), std::string::npos) << line;
+    for (const host::TraceCall &call :
+         shadow_calls(win, GTK_STATE_NORMAL, c.type, nullptr, c.x, c.y, c.width, c.height))
+      EXPECT_NE(call.call, "gdk_window_get_size") << call.text();
     EXPECT_EQ(picture(win, 6, 6), lines(c.rows));
   }
   EXPECT_TRUE(log->messages().empty());

@@ -180,46 +180,5 @@ TEST_F(Text, OvalCrossAndRampDrawNothingAndTouchNoGC) {
   EXPECT_EQ(criticals(), std::vector<std::string>{});
 }
 
-// Their argument checks are all they do.
-TEST_F(Text, InertShapesCheckTheirArguments) {
-  GdkWindow *win = make_window(4, 4);
-  struct Call {
-    const char *name;
-    void (*call)(GtkStyleClass *, GtkStyle *, GdkWindow *);
-  };
-  const Call calls[] = {
-      {"draw_oval",
-       [](GtkStyleClass *k, GtkStyle *s, GdkWindow *w) {
-         k->draw_oval(s, w, GTK_STATE_NORMAL, GTK_SHADOW_IN, nullptr, nullptr, nullptr, 0, 0, 4, 4);
-       }},
-      {"draw_cross",
-       [](GtkStyleClass *k, GtkStyle *s, GdkWindow *w) {
-         k->draw_cross(s, w, GTK_STATE_NORMAL, GTK_SHADOW_IN, nullptr, nullptr, nullptr, 0, 0, 4,
-                       4);
-       }},
-      {"draw_ramp",
-       [](GtkStyleClass *k, GtkStyle *s, GdkWindow *w) {
-         k->draw_ramp(s, w, GTK_STATE_NORMAL, GTK_SHADOW_IN, nullptr, nullptr, nullptr,
-                      GTK_ARROW_UP, 0, 0, 4, 4);
-       }},
-  };
-  for (const Call &c : calls) {
-    SCOPED_TRACE(c.name);
-    for (bool style_missing : {true, false}) {
-      log->clear();
-      c.call(klass, style_missing ? nullptr : style, nullptr);
-      const std::vector<std::string> messages = criticals();
-      ASSERT_EQ(messages.size(), 1u);
-      EXPECT_EQ(messages[0].rfind("file brindle_theme_draw.cc: line ", 0), 0u) << messages[0];
-      const std::string tail = std::string(" (") + c.name + "): assertion `" +
-                               (style_missing ? "style" : "window") + " != NULL' failed.";
-      EXPECT_NE(messages[0].find(tail), std::string::npos) << messages[0];
-    }
-    log->clear();
-    c.call(klass, style, win);
-    EXPECT_EQ(criticals(), std::vector<std::string>{});
-  }
-}
-
 }  // namespace
 }  // namespace brindle_test

@@ -15,18 +15,8 @@ using host::detail::gc;
 using host::detail::state;
 using host::detail::name_of;
 using host::detail::name_of_bool;
-using host::detail::trace_line;
 
 namespace {
-
-std::string args(std::initializer_list<std::string> parts) {
-  std::string out;
-  for (const std::string &part : parts) {
-    if (!out.empty()) out += ", ";
-    out += part;
-  }
-  return out;
-}
 
 std::string num(long long v) { return std::to_string(v); }
 
@@ -103,16 +93,15 @@ extern "C" {
 
 void gdk_window_get_size(GdkWindow *window, gint *width, gint *height) {
   if (!gdk_ok(window, nullptr, false, "gdk_window_get_size")) return;
-  HOST_TRACE("gdk_window_get_size(" +
-             args({name_of(window), width ? "&width" : "NULL", height ? "&height" : "NULL"}) +
-             ")");
+  HOST_TRACE("gdk_window_get_size", window, width ? "&width" : "NULL",
+             height ? "&height" : "NULL");
   if (width != nullptr) *width = drawable(window)->width;
   if (height != nullptr) *height = drawable(window)->height;
 }
 
 GdkWindowType gdk_window_get_type(GdkWindow *window) {
   if (!gdk_ok(window, nullptr, false, "gdk_window_get_type")) return GDK_WINDOW_ROOT;
-  HOST_TRACE("gdk_window_get_type(" + name_of(window) + ")");
+  HOST_TRACE("gdk_window_get_type", window);
   const auto *d = drawable(window);
   return d->is_pixmap ? GDK_WINDOW_PIXMAP : d->is_child ? GDK_WINDOW_CHILD : GDK_WINDOW_TOPLEVEL;
 }
@@ -120,11 +109,8 @@ GdkWindowType gdk_window_get_type(GdkWindow *window) {
 void gdk_window_get_geometry(GdkWindow *window, gint *x, gint *y, gint *width, gint *height,
                              gint *depth) {
   if (!gdk_ok(window, nullptr, false, "gdk_window_get_geometry")) return;
-  HOST_TRACE("gdk_window_get_geometry(" +
-             args({name_of(window), x ? "&x" : "NULL", y ? "&y" : "NULL",
-                   width ? "&width" : "NULL", height ? "&height" : "NULL",
-                   depth ? "&depth" : "NULL"}) +
-             ")");
+  HOST_TRACE("gdk_window_get_geometry", window, x ? "&x" : "NULL", y ? "&y" : "NULL",
+             width ? "&width" : "NULL", height ? "&height" : "NULL", depth ? "&depth" : "NULL");
   if (!live(window)) return;
   ::Window root;
   int rx, ry;
@@ -142,31 +128,25 @@ void gdk_window_get_geometry(GdkWindow *window, gint *x, gint *y, gint *width, g
 
 void gdk_window_set_back_pixmap(GdkWindow *window, GdkPixmap *pixmap, gint parent_relative) {
   if (!gdk_ok(window, nullptr, false, "gdk_window_set_back_pixmap")) return;
-  HOST_TRACE("gdk_window_set_back_pixmap(" +
-             args({name_of(window), pixmap ? name_of(pixmap) : "NULL",
-                   name_of_bool(parent_relative)}) +
-             ")");
+  HOST_TRACE("gdk_window_set_back_pixmap", window, pixmap, name_of_bool(parent_relative));
   host::detail::set_back_pixmap_raw(window, pixmap, parent_relative != 0);
 }
 
 void gdk_window_clear(GdkWindow *window) {
   if (!gdk_ok(window, nullptr, false, "gdk_window_clear")) return;
-  HOST_TRACE("gdk_window_clear(" + name_of(window) + ")");
+  HOST_TRACE("gdk_window_clear", window);
   if (!live(window)) return;
   XClearWindow(state().display, drawable(window)->xid);
 }
 
 void gdk_window_clear_area(GdkWindow *window, gint x, gint y, gint width, gint height) {
   if (!gdk_ok(window, nullptr, false, "gdk_window_clear_area")) return;
-  HOST_TRACE("gdk_window_clear_area(" +
-             args({name_of(window), num(x), num(y), num(width), num(height)}) + ")");
+  HOST_TRACE("gdk_window_clear_area", window, x, y, width, height);
   host::detail::clear_area_raw(window, x, y, width, height);
 }
 
 GdkPixmap *gdk_pixmap_new(GdkWindow *window, gint width, gint height, gint depth) {
-  HOST_TRACE("gdk_pixmap_new(" +
-             args({window ? name_of(window) : "NULL", num(width), num(height), num(depth)}) +
-             ")");
+  HOST_TRACE("gdk_pixmap_new", window, width, height, depth);
   if (state().display == nullptr) return nullptr;
   if (window != nullptr && drawable(window)->destroyed) return nullptr;
   if (width <= 0 || height <= 0 || width > 32767 || height > 32767) {
@@ -195,7 +175,7 @@ GdkPixmap *gdk_pixmap_ref(GdkPixmap *pixmap) {
 
 void gdk_pixmap_unref(GdkPixmap *pixmap) {
   if (!gdk_ok(pixmap, nullptr, false, "gdk_pixmap_unref")) return;
-  HOST_TRACE("gdk_pixmap_unref(" + name_of(pixmap) + ")");
+  HOST_TRACE("gdk_pixmap_unref", pixmap);
   auto *d = drawable(pixmap);
   if (--d->refs > 0) return;
   if (state().display != nullptr && d->xid != 0) XFreePixmap(state().display, d->xid);
@@ -210,7 +190,7 @@ void gdk_gc_set_clip_rectangle(GdkGC *g, GdkRectangle *rectangle) {
     g_log("Gdk", G_LOG_LEVEL_CRITICAL, "gdk_gc_set_clip_rectangle: assertion `gc != NULL' failed");
     return;
   }
-  HOST_TRACE("gdk_gc_set_clip_rectangle(" + args({name_of(g), name_of(rectangle)}) + ")");
+  HOST_TRACE("gdk_gc_set_clip_rectangle", g, name_of(rectangle));
   auto *hg = gc(g);
   if (rectangle != nullptr) {
     hg->clipped = true;
@@ -229,15 +209,14 @@ void gdk_gc_set_clip_rectangle(GdkGC *g, GdkRectangle *rectangle) {
 
 void gdk_draw_point(GdkDrawable *target, GdkGC *g, gint x, gint y) {
   if (!gdk_ok(target, g, true, "gdk_draw_point")) return;
-  HOST_TRACE("gdk_draw_point(" + args({name_of(target), name_of(g), num(x), num(y)}) + ")");
+  HOST_TRACE("gdk_draw_point", target, g, x, y);
   if (!live(target)) return;
   XDrawPoint(state().display, drawable(target)->xid, gc(g)->xgc, x, y);
 }
 
 void gdk_draw_line(GdkDrawable *target, GdkGC *g, gint x1, gint y1, gint x2, gint y2) {
   if (!gdk_ok(target, g, true, "gdk_draw_line")) return;
-  HOST_TRACE("gdk_draw_line(" +
-             args({name_of(target), name_of(g), num(x1), num(y1), num(x2), num(y2)}) + ")");
+  HOST_TRACE("gdk_draw_line", target, g, x1, y1, x2, y2);
   if (!live(target)) return;
   XDrawLine(state().display, drawable(target)->xid, gc(g)->xgc, x1, y1, x2, y2);
 }
@@ -245,10 +224,7 @@ void gdk_draw_line(GdkDrawable *target, GdkGC *g, gint x1, gint y1, gint x2, gin
 void gdk_draw_rectangle(GdkDrawable *target, GdkGC *g, gint filled, gint x, gint y,
                         gint width, gint height) {
   if (!gdk_ok(target, g, true, "gdk_draw_rectangle")) return;
-  HOST_TRACE("gdk_draw_rectangle(" +
-             args({name_of(target), name_of(g), name_of_bool(filled), num(x), num(y),
-                   num(width), num(height)}) +
-             ")");
+  HOST_TRACE("gdk_draw_rectangle", target, g, name_of_bool(filled), x, y, width, height);
   if (!live(target)) return;
   // GDK's own defaulting; any other negative size reaches X as an unsigned 16-bit one.
   if (width == -1) width = drawable(target)->width;
@@ -264,10 +240,8 @@ void gdk_draw_rectangle(GdkDrawable *target, GdkGC *g, gint filled, gint x, gint
 void gdk_draw_arc(GdkDrawable *target, GdkGC *g, gint filled, gint x, gint y, gint width,
                   gint height, gint angle1, gint angle2) {
   if (!gdk_ok(target, g, true, "gdk_draw_arc")) return;
-  HOST_TRACE("gdk_draw_arc(" +
-             args({name_of(target), name_of(g), name_of_bool(filled), num(x), num(y),
-                   num(width), num(height), num(angle1), num(angle2)}) +
-             ")");
+  HOST_TRACE("gdk_draw_arc", target, g, name_of_bool(filled), x, y, width, height, angle1,
+             angle2);
   if (!live(target)) return;
   if (width == -1) width = drawable(target)->width;
   if (height == -1) height = drawable(target)->height;
@@ -293,7 +267,7 @@ void gdk_draw_polygon(GdkDrawable *target, GdkGC *g, gint filled, GdkPoint *poin
       list += "(" + num(points[i].x) + ", " + num(points[i].y) + ")";
     }
     list += "]";
-    HOST_TRACE("gdk_draw_polygon(" + args({name_of(target), name_of(g), name_of_bool(filled), list}) + ")");
+    HOST_TRACE("gdk_draw_polygon", target, g, name_of_bool(filled), list);
   }
   if (!live(target)) return;
   // Small polygons (every one the engine makes) are converted on the stack.
@@ -325,10 +299,7 @@ void gdk_draw_string(GdkDrawable *target, GdkFont *f, GdkGC *g, gint x, gint y,
     g_log("Gdk", G_LOG_LEVEL_CRITICAL, "gdk_draw_string: assertion `font != NULL' failed");
     return;
   }
-  HOST_TRACE("gdk_draw_string(" +
-             args({name_of(target), "font", name_of(g), num(x), num(y),
-                   std::string("\"") + string + "\""}) +
-             ")");
+  HOST_TRACE("gdk_draw_string", target, "font", g, x, y, std::string("\"") + string + "\"");
   if (!live(target)) return;
   XFontStruct *xfont = host::detail::font(f)->xfont;
   XSetFont(state().display, gc(g)->xgc, xfont->fid);

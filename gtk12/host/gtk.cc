@@ -16,18 +16,9 @@ using host::detail::name_of;
 using host::detail::name_of_bool;
 using host::detail::name_of_detail;
 using host::detail::name_of_widget;
-using host::detail::trace_line;
 using host::detail::TraceNest;
 
 namespace {
-
-std::string num(long long v) { return std::to_string(v); }
-
-std::string common(GdkWindow *window, GtkStateType state, GdkRectangle *area,
-                   GtkWidget *widget, gchar *detail) {
-  return name_of(window) + ", " + num(state) + ", " + name_of(area) + ", " +
-         name_of_widget(widget) + ", " + name_of_detail(detail);
-}
 
 // A shadow type as the int a C caller stored in it: C++ may not read other values than
 // the enumeration's as the enumeration.
@@ -37,15 +28,11 @@ gint bits_of(const GtkShadowType &shadow) {
   return bits;
 }
 
-std::string common(GdkWindow *window, GtkStateType state, const GtkShadowType &shadow,
-                   GdkRectangle *area, GtkWidget *widget, gchar *detail) {
-  return name_of(window) + ", " + num(state) + ", " + num(bits_of(shadow)) + ", " + name_of(area) +
-         ", " + name_of_widget(widget) + ", " + name_of_detail(detail);
-}
-
-std::string rect(gint x, gint y, gint w, gint h) {
-  return num(x) + ", " + num(y) + ", " + num(w) + ", " + num(h);
-}
+// The arguments the paint entry points share, as the trace writes them.
+#define PAINT_ARGS(window, state, area, widget, detail) \
+  window, state, name_of(area), name_of_widget(widget), name_of_detail(detail)
+#define PAINT_SHADOW_ARGS(window, state, shadow, area, widget, detail) \
+  window, state, shadow, name_of(area), name_of_widget(widget), name_of_detail(detail)
 
 // GTK's own checks before a request goes to the style's class.
 template <typename Slot>
@@ -77,7 +64,7 @@ extern "C" {
 // ---- Types -----------------------------------------------------------------------------
 
 gboolean gtk_type_is_a(GtkType type, GtkType is_a_type) {
-  HOST_TRACE("gtk_type_is_a(" + host::type_name(type) + ", " + host::type_name(is_a_type) + ")");
+  HOST_TRACE("gtk_type_is_a", host::type_name(type), host::type_name(is_a_type));
   for (GtkType t = type; t != 0;) {
     if (t == is_a_type) return TRUE;
     if (t > state().types.size()) return FALSE;
@@ -87,7 +74,7 @@ gboolean gtk_type_is_a(GtkType type, GtkType is_a_type) {
 }
 
 GtkType gtk_progress_bar_get_type(void) {
-  HOST_TRACE("gtk_progress_bar_get_type()");
+  HOST_TRACE("gtk_progress_bar_get_type");
   return host::type_from_name("GtkProgressBar");
 }
 
@@ -96,9 +83,8 @@ GtkType gtk_progress_bar_get_type(void) {
 void gtk_style_apply_default_background(GtkStyle *style, GdkWindow *window, gboolean set_bg,
                                         GtkStateType state_type, GdkRectangle *area, gint x,
                                         gint y, gint width, gint height) {
-  HOST_TRACE("gtk_style_apply_default_background(" +
-             name_of(window) + ", " + name_of_bool(set_bg) + ", " + num(state_type) + ", " +
-             name_of(area) + ", " + rect(x, y, width, height) + ")");
+  HOST_TRACE("gtk_style_apply_default_background", window, name_of_bool(set_bg), state_type,
+             name_of(area), x, y, width, height);
   if (style == nullptr || window == nullptr) return;
 
   // GTK holds the rectangle in a GdkRectangle, whose size is unsigned 16-bit: a negative
@@ -154,8 +140,7 @@ GtkStyle *gtk_style_copy(GtkStyle *style) {
 
 void gtk_draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                   GtkShadowType shadow_type, gint x, gint y, gint width, gint height) {
-  HOST_TRACE("gtk_draw_box(" + name_of(window) + ", " + num(state_type) + ", " +
-             num(bits_of(shadow_type)) + ", " + rect(x, y, width, height) + ")");
+  HOST_TRACE("gtk_draw_box", window, state_type, bits_of(shadow_type), x, y, width, height);
   PAINT_GUARD(draw_box);
   TraceNest nest;
   host_dispatch_rect(style->klass->draw_box, style, window, state_type, bits_of(shadow_type),
@@ -165,8 +150,7 @@ void gtk_draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 void gtk_paint_hline(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                      GdkRectangle *area, GtkWidget *widget, gchar *detail, gint x1, gint x2,
                      gint y) {
-  HOST_TRACE("gtk_paint_hline(" + common(window, state_type, area, widget, detail) + ", " +
-             num(x1) + ", " + num(x2) + ", " + num(y) + ")");
+  HOST_TRACE("gtk_paint_hline", PAINT_ARGS(window, state_type, area, widget, detail), x1, x2, y);
   PAINT_GUARD(draw_hline);
   TraceNest nest;
   style->klass->draw_hline(style, window, state_type, area, widget, detail, x1, x2, y);
@@ -175,8 +159,7 @@ void gtk_paint_hline(GtkStyle *style, GdkWindow *window, GtkStateType state_type
 void gtk_paint_vline(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                      GdkRectangle *area, GtkWidget *widget, gchar *detail, gint y1, gint y2,
                      gint x) {
-  HOST_TRACE("gtk_paint_vline(" + common(window, state_type, area, widget, detail) + ", " +
-             num(y1) + ", " + num(y2) + ", " + num(x) + ")");
+  HOST_TRACE("gtk_paint_vline", PAINT_ARGS(window, state_type, area, widget, detail), y1, y2, x);
   PAINT_GUARD(draw_vline);
   TraceNest nest;
   style->klass->draw_vline(style, window, state_type, area, widget, detail, y1, y2, x);
@@ -186,8 +169,8 @@ void gtk_paint_vline(GtkStyle *style, GdkWindow *window, GtkStateType state_type
   void fn(GtkStyle *style, GdkWindow *window, GtkStateType state_type,                     \
           GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget, gchar *detail, \
           gint x, gint y, gint width, gint height) {                                       \
-    HOST_TRACE(#fn "(" + common(window, state_type, shadow_type, area, widget, detail) +   \
-               ", " + rect(x, y, width, height) + ")");                                    \
+    HOST_TRACE(#fn, PAINT_SHADOW_ARGS(window, state_type, bits_of(shadow_type), area, widget, detail), \
+               x, y, width, height);                                                       \
     PAINT_GUARD(slot);                                                                     \
     TraceNest nest;                                                                        \
     host_dispatch_rect(style->klass->slot, style, window, state_type, bits_of(shadow_type),  \
@@ -207,8 +190,9 @@ PAINT_RECT(gtk_paint_tab, draw_tab)
 void gtk_paint_polygon(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                        GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                        gchar *detail, GdkPoint *points, gint npoints, gint fill) {
-  HOST_TRACE("gtk_paint_polygon(" + common(window, state_type, shadow_type, area, widget, detail) +
-             ", " + num(npoints) + ", " + name_of_bool(fill) + ")");
+  HOST_TRACE("gtk_paint_polygon",
+             PAINT_SHADOW_ARGS(window, state_type, bits_of(shadow_type), area, widget, detail), npoints,
+             name_of_bool(fill));
   PAINT_GUARD(draw_polygon);
   TraceNest nest;
   style->klass->draw_polygon(style, window, state_type, shadow_type, area, widget, detail,
@@ -219,8 +203,9 @@ void gtk_paint_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type
                      GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                      gchar *detail, GtkArrowType arrow_type, gint fill, gint x, gint y,
                      gint width, gint height) {
-  HOST_TRACE("gtk_paint_arrow(" + common(window, state_type, shadow_type, area, widget, detail) +
-             ", " + num(arrow_type) + ", " + name_of_bool(fill) + ", " + rect(x, y, width, height) + ")");
+  HOST_TRACE("gtk_paint_arrow",
+             PAINT_SHADOW_ARGS(window, state_type, bits_of(shadow_type), area, widget, detail), arrow_type,
+             name_of_bool(fill), x, y, width, height);
   PAINT_GUARD(draw_arrow);
   TraceNest nest;
   style->klass->draw_arrow(style, window, state_type, shadow_type, area, widget, detail,
@@ -230,8 +215,8 @@ void gtk_paint_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type
 void gtk_paint_string(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                       GdkRectangle *area, GtkWidget *widget, gchar *detail, gint x, gint y,
                       const gchar *string) {
-  HOST_TRACE("gtk_paint_string(" + common(window, state_type, area, widget, detail) + ", " +
-             num(x) + ", " + num(y) + ", \"" + (string ? string : "") + "\")");
+  HOST_TRACE("gtk_paint_string", PAINT_ARGS(window, state_type, area, widget, detail), x, y,
+             "\"" + std::string(string ? string : "") + "\"");
   PAINT_GUARD(draw_string);
   TraceNest nest;
   style->klass->draw_string(style, window, state_type, area, widget, detail, x, y, string);
@@ -241,8 +226,9 @@ void gtk_paint_ramp(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                     GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                     gchar *detail, GtkArrowType arrow_type, gint x, gint y, gint width,
                     gint height) {
-  HOST_TRACE("gtk_paint_ramp(" + common(window, state_type, shadow_type, area, widget, detail) +
-             ", " + num(arrow_type) + ", " + rect(x, y, width, height) + ")");
+  HOST_TRACE("gtk_paint_ramp",
+             PAINT_SHADOW_ARGS(window, state_type, bits_of(shadow_type), area, widget, detail), arrow_type,
+             x, y, width, height);
   PAINT_GUARD(draw_ramp);
   TraceNest nest;
   style->klass->draw_ramp(style, window, state_type, shadow_type, area, widget, detail,
@@ -253,9 +239,9 @@ void gtk_paint_shadow_gap(GtkStyle *style, GdkWindow *window, GtkStateType state
                           GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                           gchar *detail, gint x, gint y, gint width, gint height,
                           GtkPositionType gap_side, gint gap_x, gint gap_width) {
-  HOST_TRACE("gtk_paint_shadow_gap(" + common(window, state_type, shadow_type, area, widget, detail) +
-             ", " + rect(x, y, width, height) + ", " + num(gap_side) + ", " + num(gap_x) +
-             ", " + num(gap_width) + ")");
+  HOST_TRACE("gtk_paint_shadow_gap",
+             PAINT_SHADOW_ARGS(window, state_type, bits_of(shadow_type), area, widget, detail), x, y,
+             width, height, gap_side, gap_x, gap_width);
   PAINT_GUARD(draw_shadow_gap);
   TraceNest nest;
   style->klass->draw_shadow_gap(style, window, state_type, shadow_type, area, widget, detail,
@@ -266,9 +252,9 @@ void gtk_paint_box_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_ty
                        GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                        gchar *detail, gint x, gint y, gint width, gint height,
                        GtkPositionType gap_side, gint gap_x, gint gap_width) {
-  HOST_TRACE("gtk_paint_box_gap(" + common(window, state_type, shadow_type, area, widget, detail) +
-             ", " + rect(x, y, width, height) + ", " + num(gap_side) + ", " + num(gap_x) +
-             ", " + num(gap_width) + ")");
+  HOST_TRACE("gtk_paint_box_gap",
+             PAINT_SHADOW_ARGS(window, state_type, bits_of(shadow_type), area, widget, detail), x, y,
+             width, height, gap_side, gap_x, gap_width);
   PAINT_GUARD(draw_box_gap);
   TraceNest nest;
   style->klass->draw_box_gap(style, window, state_type, shadow_type, area, widget, detail, x,
@@ -279,8 +265,9 @@ void gtk_paint_extension(GtkStyle *style, GdkWindow *window, GtkStateType state_
                          GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                          gchar *detail, gint x, gint y, gint width, gint height,
                          GtkPositionType gap_side) {
-  HOST_TRACE("gtk_paint_extension(" + common(window, state_type, shadow_type, area, widget, detail) +
-             ", " + rect(x, y, width, height) + ", " + num(gap_side) + ")");
+  HOST_TRACE("gtk_paint_extension",
+             PAINT_SHADOW_ARGS(window, state_type, bits_of(shadow_type), area, widget, detail), x, y,
+             width, height, gap_side);
   PAINT_GUARD(draw_extension);
   TraceNest nest;
   style->klass->draw_extension(style, window, state_type, shadow_type, area, widget, detail,
@@ -290,9 +277,8 @@ void gtk_paint_extension(GtkStyle *style, GdkWindow *window, GtkStateType state_
 void gtk_paint_focus(GtkStyle *style, GdkWindow *window, GdkRectangle *area,
                      GtkWidget *widget, gchar *detail, gint x, gint y, gint width,
                      gint height) {
-  HOST_TRACE("gtk_paint_focus(" + name_of(window) + ", " + name_of(area) + ", " +
-             name_of_widget(widget) + ", " + name_of_detail(detail) + ", " +
-             rect(x, y, width, height) + ")");
+  HOST_TRACE("gtk_paint_focus", window, name_of(area), name_of_widget(widget),
+             name_of_detail(detail), x, y, width, height);
   PAINT_GUARD(draw_focus);
   TraceNest nest;
   style->klass->draw_focus(style, window, area, widget, detail, x, y, width, height);
@@ -302,8 +288,9 @@ void gtk_paint_slider(GtkStyle *style, GdkWindow *window, GtkStateType state_typ
                       GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                       gchar *detail, gint x, gint y, gint width, gint height,
                       GtkOrientation orientation) {
-  HOST_TRACE("gtk_paint_slider(" + common(window, state_type, shadow_type, area, widget, detail) +
-             ", " + rect(x, y, width, height) + ", " + num(orientation) + ")");
+  HOST_TRACE("gtk_paint_slider",
+             PAINT_SHADOW_ARGS(window, state_type, bits_of(shadow_type), area, widget, detail), x, y,
+             width, height, orientation);
   PAINT_GUARD(draw_slider);
   TraceNest nest;
   style->klass->draw_slider(style, window, state_type, shadow_type, area, widget, detail, x,
@@ -314,8 +301,9 @@ void gtk_paint_handle(GtkStyle *style, GdkWindow *window, GtkStateType state_typ
                       GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                       gchar *detail, gint x, gint y, gint width, gint height,
                       GtkOrientation orientation) {
-  HOST_TRACE("gtk_paint_handle(" + common(window, state_type, shadow_type, area, widget, detail) +
-             ", " + rect(x, y, width, height) + ", " + num(orientation) + ")");
+  HOST_TRACE("gtk_paint_handle",
+             PAINT_SHADOW_ARGS(window, state_type, bits_of(shadow_type), area, widget, detail), x, y,
+             width, height, orientation);
   PAINT_GUARD(draw_handle);
   TraceNest nest;
   style->klass->draw_handle(style, window, state_type, shadow_type, area, widget, detail, x,

@@ -23,10 +23,17 @@ Host &state() {
 
 // ---- Trace -----------------------------------------------------------------------------
 
-void trace_line(const std::string &line) {
+void trace_call(const char *call, std::initializer_list<TraceArg> args) {
   Host &h = state();
   if (!h.tracing) return;
-  h.trace.push_back(std::string(static_cast<std::size_t>(2 * h.trace_depth), ' ') + line);
+  TraceCall record;
+  record.depth = h.trace_depth;
+  record.call = call;
+  for (const TraceArg &arg : args) {
+    if (arg.is_gc) record.gc_arg = static_cast<int>(record.args.size());
+    record.args.push_back(arg.value);
+  }
+  h.trace.push_back(std::move(record));
 }
 
 std::string name_of(GdkWindow *d) { return d != nullptr ? drawable(d)->name : "NULL"; }
@@ -618,11 +625,35 @@ void trace_start() {
   state().tracing = true;
 }
 
-std::vector<std::string> trace_stop() {
+std::vector<TraceCall> trace_stop_calls() {
   state().tracing = false;
+  std::vector<TraceCall> calls;
+  calls.swap(state().trace);
+  return calls;
+}
+
+std::vector<std::string> trace_stop() {
   std::vector<std::string> lines;
-  lines.swap(state().trace);
+  for (const TraceCall &call : trace_stop_calls()) lines.push_back(call.text());
   return lines;
+}
+
+std::string TraceCall::gc() const {
+  if (gc_arg < 0) return {};
+  return std::get<std::string>(args.at(static_cast<std::size_t>(gc_arg)));
+}
+
+std::string TraceCall::text() const {
+  std::string line(static_cast<std::size_t>(2 * depth), ' ');
+  line += call + "(";
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (i > 0) line += ", ";
+    if (const long long *n = std::get_if<long long>(&args[i]))
+      line += std::to_string(*n);
+    else
+      line += std::get<std::string>(args[i]);
+  }
+  return line + ")";
 }
 
 bool tracing() { return state().tracing; }

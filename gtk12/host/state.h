@@ -63,7 +63,7 @@ struct Host {
 
   bool tracing = false;
   int trace_depth = 0;
-  std::vector<std::string> trace;
+  std::vector<TraceCall> trace;
 
   std::deque<TypeRecord> types;  // type n is types[n - 1]; stable addresses for classes
 };
@@ -76,19 +76,32 @@ inline HostFont *font(GdkFont *f) { return reinterpret_cast<HostFont *>(f); }
 
 // ---- Trace helpers -------------------------------------------------------------------
 
-void trace_line(const std::string &line);
-// A trace line is built only while tracing: with the trace off the host allocates nothing
-// on the drawing path, so that what a call allocates is the engine's own.
-#define HOST_TRACE(...)                                                          \
-  do {                                                                           \
-    if (::host::detail::state().tracing) ::host::detail::trace_line(__VA_ARGS__); \
-  } while (0)
 std::string name_of(GdkWindow *drawable);
 std::string name_of(GdkGC *gc);
 std::string name_of(const GdkRectangle *area);
 std::string name_of_detail(const char *detail);
 std::string name_of_widget(GtkWidget *widget);
 std::string name_of_bool(int value);
+
+// An argument of a traced call: a number, a drawable by name, a GC by role, or text.
+struct TraceArg {
+  TraceArg(int v) : value(static_cast<long long>(v)) {}
+  TraceArg(long long v) : value(v) {}
+  TraceArg(std::string v) : value(std::move(v)) {}
+  TraceArg(const char *v) : value(std::string(v)) {}
+  TraceArg(GdkWindow *drawable) : value(name_of(drawable)) {}
+  TraceArg(GdkGC *gc) : value(name_of(gc)), is_gc(true) {}
+  TraceCall::Arg value;
+  bool is_gc = false;
+};
+
+void trace_call(const char *call, std::initializer_list<TraceArg> args);
+// A record is made only while tracing: with the trace off the host allocates nothing on
+// the drawing path, so that what a call allocates is the engine's own.
+#define HOST_TRACE(call, ...)                                                           \
+  do {                                                                                  \
+    if (::host::detail::state().tracing) ::host::detail::trace_call(call, {__VA_ARGS__}); \
+  } while (0)
 
 // Increments the trace depth for the requests a GTK entry point hands back to an engine.
 class TraceNest {

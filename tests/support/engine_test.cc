@@ -1,5 +1,9 @@
 #include "engine_test.h"
 
+#include <unistd.h>
+
+#include <fstream>
+
 #include "xvfb.h"
 
 namespace brindle_test {
@@ -58,13 +62,31 @@ std::string lines(const std::vector<std::string> &rows) {
   return out;
 }
 
-std::vector<std::string> at_depth(const std::vector<std::string> &trace, std::size_t depth) {
-  const std::string indent(2 * depth, ' ');
+std::vector<host::TraceCall> calls_at(const std::vector<host::TraceCall> &trace, int depth) {
+  std::vector<host::TraceCall> out;
+  for (const host::TraceCall &call : trace)
+    if (call.depth == depth) out.push_back(call);
+  return out;
+}
+
+std::vector<std::string> at_depth(const std::vector<host::TraceCall> &trace, int depth) {
   std::vector<std::string> out;
-  for (const std::string &line : trace)
-    if (line.size() > indent.size() && line.compare(0, indent.size(), indent) == 0 &&
-        line[indent.size()] != ' ')
-      out.push_back(line.substr(indent.size()));
+  for (host::TraceCall call : calls_at(trace, depth)) {
+    call.depth = 0;
+    out.push_back(call.text());
+  }
+  return out;
+}
+
+bool has_negative_number(const host::TraceCall &call) {
+  for (const host::TraceCall::Arg &arg : call.args)
+    if (const long long *n = std::get_if<long long>(&arg); n != nullptr && *n < 0) return true;
+  return false;
+}
+
+std::vector<std::string> lines_of(const std::vector<host::TraceCall> &trace) {
+  std::vector<std::string> out;
+  for (const host::TraceCall &call : trace) out.push_back(call.text());
   return out;
 }
 
@@ -103,6 +125,53 @@ std::map<std::uint32_t, char> letters(const GtkStyle *style, GtkStateType state)
   return map;
 }
 
+namespace {
+
+void remove_tree(const std::string &path) {
+  if (!g_file_test(path.c_str(), G_FILE_TEST_IS_SYMLINK) &&
+      g_file_test(path.c_str(), G_FILE_TEST_IS_DIR)) {
+    if (GDir *d = g_dir_open(path.c_str(), 0, nullptr)) {
+      while (const gchar *name = g_dir_read_name(d)) remove_tree(path + "/" + name);
+      g_dir_close(d);
+    }
+    rmdir(path.c_str());
+  } else {
+    unlink(path.c_str());
+  }
+}
+
+}  // namespace
+
+TempDir::TempDir() {
+  gchar *dir = g_dir_make_tmp("brindle-test-XXXXXX", nullptr);
+  if (dir == nullptr) {
+    ADD_FAILURE() << "no temporary folder";
+    path_ = "/nonexistent";
+    return;
+  }
+  path_ = dir;
+  g_free(dir);
+}
+
+TempDir::~TempDir() {
+  if (path_ != "/nonexistent") remove_tree(path_);
+}
+
+std::string TempDir::write(const std::string &name, const std::string &text) const {
+  const std::string path = path_ + "/" + name;
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+std::vector<std::string> TempDir::files() const {
+  std::vector<std::string> names;
+  if (GDir *d = g_dir_open(path_.c_str(), 0, nullptr)) {
+    while (const gchar *name = g_dir_read_name(d)) names.push_back(name);
+    g_dir_close(d);
+  }
+  return names;
+}
+
 void EngineTest::SetUp() {
   ASSERT_NE(host::x_display(), nullptr);
   ASSERT_NE(engine(), nullptr);
@@ -112,6 +181,7 @@ void EngineTest::SetUp() {
 }
 
 void EngineTest::TearDown() {
+  if (style != nullptr) style->klass = klass;  // after set_thickness
   for (GtkStyle *s : styles_) {
     std::string role;
     EXPECT_TRUE(host::style_gcs_unclipped(s, &role)) << role << " is left clipped";
@@ -136,6 +206,20 @@ GtkStyle *EngineTest::make_style(const host::StyleRecipe &recipe) {
     s = host::style_new(recipe);  // a style to fail on rather than crash on
   styles_.push_back(s);
   return s;
+}
+
+GtkStyle *EngineTest::style_with_pixmap(GtkStateType state, host::StyleRecipe recipe) {
+  GdkPixmap *tile = make_pixmap(2, 2, "tile");
+  host::drawable_fill(tile, 0xffffff);
+  recipe.bg_pixmap[state] = tile;
+  return make_style(recipe);
+}
+
+void EngineTest::set_thickness(gint xthickness, gint ythickness) {
+  other_class_ = *klass;
+  other_class_.xthickness = xthickness;
+  other_class_.ythickness = ythickness;
+  style->klass = &other_class_;
 }
 
 GdkWindow *EngineTest::make_window(int width, int height, const char *name) {

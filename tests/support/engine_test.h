@@ -31,16 +31,39 @@ std::string lines(const std::vector<std::string> &rows);
 // A detail as GTK+ 1.2's calls declare it, from a literal.
 inline gchar *detail_of(const char *text) { return const_cast<gchar *>(text); }
 
-// The lines of a trace at one depth of nesting, without their indent: at depth 0 what the
-// engine's own call did, at depth 1 what a request it made through GTK did itself.
-std::vector<std::string> at_depth(const std::vector<std::string> &trace, std::size_t depth);
-inline std::vector<std::string> top_level(const std::vector<std::string> &trace) {
+// The calls of a trace at one depth of nesting: at depth 0 what the engine's own call did,
+// at depth 1 what a request it made through GTK did itself.
+std::vector<host::TraceCall> calls_at(const std::vector<host::TraceCall> &trace, int depth);
+// Those calls as trace lines without their indent.
+std::vector<std::string> at_depth(const std::vector<host::TraceCall> &trace, int depth);
+inline std::vector<std::string> top_level(const std::vector<host::TraceCall> &trace) {
   return at_depth(trace, 0);
 }
+// True when a number among the call's arguments is negative.
+bool has_negative_number(const host::TraceCall &call);
+// Every call as the trace prints it (host::trace_stop()).
+std::vector<std::string> lines_of(const std::vector<host::TraceCall> &trace);
 
 // The letters of a style's colours in one state: L light, D dark, B bg, K black, W white,
 // F fg, S the selected bg, N the normal light, '.' the paper.
 std::map<std::uint32_t, char> letters(const GtkStyle *style, GtkStateType state);
+
+// A private folder for one test, removed again with everything in it.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir &) = delete;
+  TempDir &operator=(const TempDir &) = delete;
+  const std::string &path() const { return path_; }
+  // Writes a file (`name` may lead through a folder made before) and answers its path.
+  std::string write(const std::string &name, const std::string &text) const;
+  // The names of what the folder itself holds.
+  std::vector<std::string> files() const;
+
+ private:
+  std::string path_;
+};
 
 class EngineTest : public ::testing::Test {
  protected:
@@ -49,6 +72,11 @@ class EngineTest : public ::testing::Test {
 
   // A style made from a resource style bound to the engine.
   GtkStyle *make_style(const host::StyleRecipe &recipe);
+  // One whose state has a white 2 x 2 background pixmap.
+  GtkStyle *style_with_pixmap(GtkStateType state, host::StyleRecipe recipe = test_recipe());
+  // Points the style at a copy of its class with other thicknesses, until the test ends:
+  // the engine reads the thickness through style->klass on every call.
+  void set_thickness(gint xthickness, gint ythickness);
   GdkWindow *make_window(int width, int height, const char *name = "win");
   GdkPixmap *make_pixmap(int width, int height, const char *name = "pix");
   std::string picture(GdkWindow *drawable, int width, int height,
@@ -62,6 +90,7 @@ class EngineTest : public ::testing::Test {
   host::LogCapture *log = nullptr;
 
  private:
+  GtkStyleClass other_class_{};
   std::vector<GtkStyle *> styles_;
   std::vector<GtkRcStyle *> rc_styles_;
   std::vector<GdkWindow *> drawables_;

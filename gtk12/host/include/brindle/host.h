@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 typedef struct _XDisplay Display;
@@ -156,10 +157,29 @@ GtkStyle *engine_style(Engine *engine, const StyleRecipe &recipe, GtkRcStyle **r
 
 // ---- Trace ---------------------------------------------------------------------------
 
-// Every platform call made while tracing, one line each, indented by two spaces for each
-// request that came back into the engine through GTK. GCs are named by their roles,
-// drawables by their names; the style argument is left out.
+// One platform call made while tracing. GCs are named by their roles, drawables by their
+// names; the style argument is left out.
+struct TraceCall {
+  // A number, or an argument as the trace writes it: a name or role, TRUE or FALSE, NULL,
+  // "&width", a rectangle "{x, y, w, h}", a quoted detail or string, a point list.
+  using Arg = std::variant<long long, std::string>;
+
+  int depth = 0;          // one for each request that came back into the engine through GTK
+  std::string call;       // "gdk_draw_line"
+  std::vector<Arg> args;
+  int gc_arg = -1;        // which argument is the GC, -1 when the call takes none
+
+  // The GC's role ("light_gc[0]"), empty when the call takes none.
+  std::string gc() const;
+  // Argument i, which must be a number.
+  long long number(std::size_t i) const { return std::get<long long>(args.at(i)); }
+  // The call as a line of the trace: two spaces per depth, then "call(arg, arg)".
+  std::string text() const;
+};
+
 void trace_start();
+// The calls made since trace_start, as records and as the lines they print.
+std::vector<TraceCall> trace_stop_calls();
 std::vector<std::string> trace_stop();
 bool tracing();
 

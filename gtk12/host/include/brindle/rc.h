@@ -16,25 +16,28 @@
 
 namespace host {
 
-// Where a resource file went wrong, and why.
+// Where a resource file went wrong, and why: the line and position GLib's scanner gives,
+// at the end of the token it had read.
 struct RcError {
   std::string file;
   int line = 0;    // from 1
-  int column = 0;  // from 1
+  int column = 0;
   std::string message;
   // "FILE:LINE:COLUMN: message"
   std::string text() const;
 };
 
-// A style of a resource file, with what it set; unset colours and font take GTK's defaults.
+// A style of a resource file. What it sets is held once, in GTK's resource style: colours
+// with their color_flags, the font name, the engine.
 struct RcStyleRecipe {
   std::string name;
-  std::optional<GdkColor> fg[5], bg[5], text[5], base[5];
-  std::optional<std::string> font;
-  Engine *engine = nullptr;  // owned by the RcFile
-  GtkRcStyle *rc_style = nullptr;  // owned by the RcFile; NULL for a merged style
+  GtkRcStyle *rc_style = nullptr;  // owned by the RcFile
+  Engine *engine = nullptr;        // owned by the RcFile
 
-  // The colours and font as a host style takes them.
+  // A colour the style sets (role GTK_RC_FG, _BG, _TEXT or _BASE), else nullopt.
+  std::optional<GdkColor> color(GtkRcFlags role, GtkStateType state) const;
+  std::optional<std::string> font() const;
+  // The colours and font as a host style takes them; unset ones take GTK's defaults.
   StyleRecipe style_recipe() const;
 };
 
@@ -66,9 +69,10 @@ class RcFile {
   // and whose name path is `widget_path` ("window.ok"; empty: the class path): every
   // style whose binding matches, merged field by field, widget bindings before
   // widget_class bindings and a later binding before an earlier one. Its name lists the
-  // merged styles ("b+a"); nullopt when no binding matches.
+  // merged styles ("b+a"); nullopt when no binding matches. A merged style's resource
+  // style is made once and kept by the RcFile.
   std::optional<RcStyleRecipe> lookup(const std::string &class_path,
-                                    const std::string &widget_path = {}) const;
+                                      const std::string &widget_path = {});
 
   // A style made from the lookup as GTK makes one, bound to the engine of the first
   // merged style that has one; NULL when no binding matches. Release with
@@ -90,16 +94,15 @@ class RcFile {
  private:
   friend class RcParser;
   Engine *engine_named(const std::string &name, std::string *error);
-  RcStyleRecipe *find_style(const std::string &name);
+  RcStyleRecipe *style_named(const std::string &name);  // found, or added
 
   std::string default_module_dir_;
   std::vector<std::string> module_path_;
   std::vector<std::unique_ptr<RcStyleRecipe>> styles_;
+  std::vector<std::unique_ptr<RcStyleRecipe>> merged_;  // made by lookup
   std::vector<Binding> bindings_;
   std::vector<Engine *> engines_;
-  std::vector<GtkRcStyle *> merged_rc_styles_;
-  std::vector<std::string> reading_;  // files being read, for include cycles
-  int includes_ = 0;                   // includes read by the current parse
+  int includes_ = 0;  // includes read by the current parse
 };
 
 }  // namespace host
