@@ -15,6 +15,18 @@
 namespace brindle {
 namespace {
 
+// GTK's C callers may pass any int as an enumeration: what the figures are handed on is a
+// value C++ can hold that they draw alike (the figures read these parameters' bits).
+GtkArrowType arrow_to_hand_on(const GtkArrowType &arrow_type) {
+  const gint bits = enum_bits(arrow_type);
+  return bits >= 0 && bits <= 7 ? static_cast<GtkArrowType>(bits) : GTK_ARROW_NONE;
+}
+
+GtkOrientation orientation_to_hand_on(const GtkOrientation &orientation) {
+  return enum_bits(orientation) == GTK_ORIENTATION_HORIZONTAL ? GTK_ORIENTATION_HORIZONTAL
+                                                              : GTK_ORIENTATION_VERTICAL;
+}
+
 // ---------------------------------------------------------------------------------------
 // Troughs and rows
 
@@ -48,8 +60,8 @@ void draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
     fill_trough(style, window, area, x, y, width, height);
     return;
   }
-  figures.draw_box(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
-                   height);
+  figures.draw_box(style, window, state_type, shadow_to_hand_on(shadow_type), area, widget,
+                   detail, x, y, width, height);
 }
 
 // Tree rows, which GTK+ 1.2's lists painted themselves: the base colour, and the selection
@@ -79,8 +91,8 @@ void draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
     draw_rectangle(window, fill, true, x, y, width, height);
     return;
   }
-  figures.draw_flat_box(style, window, state_type, shadow_type, area, widget, detail, x, y,
-                        width, height);
+  figures.draw_flat_box(style, window, state_type, shadow_to_hand_on(shadow_type), area,
+                        widget, detail, x, y, width, height);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -107,9 +119,14 @@ void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
     width = panel_width;
     height = up ? panel_height / 2 : panel_height - panel_height / 2;
     fill = FALSE;
+  } else if (fill && detail_is(detail, "trough")) {
+    // This class's trough, which leaves the window's background alone.
+    draw_box(style, window, state_type, shadow_to_hand_on(shadow_type), area, widget, detail,
+             x, y, width, height);
+    fill = FALSE;
   }
-  figures.draw_arrow(style, window, state_type, shadow_type, area, widget, detail, arrow_type,
-                     fill, x, y, width, height);
+  figures.draw_arrow(style, window, state_type, shadow_to_hand_on(shadow_type), area, widget,
+                     detail, arrow_to_hand_on(arrow_type), fill, x, y, width, height);
 }
 
 // GTK 2 passes a checked check button as NORMAL: its frame takes the ACTIVE colours GTK+
@@ -120,8 +137,8 @@ void draw_check(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   if (detail_is(detail, "checkbutton") && enum_bits(shadow_type) == GTK_SHADOW_IN &&
       state_type == GTK_STATE_NORMAL)
     state_type = GTK_STATE_ACTIVE;
-  figures.draw_check(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
-                     height);
+  figures.draw_check(style, window, state_type, shadow_to_hand_on(shadow_type), area, widget,
+                     detail, x, y, width, height);
 }
 
 // GTK 2's rectangle is the area the focus takes; GTK+ 1.2's outline passes through its
@@ -149,8 +166,8 @@ void draw_slider(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                   detail, x, y, width, height);
     return;
   }
-  figures.draw_slider(style, window, state_type, shadow_type, area, widget, detail, x, y,
-                      width, height, orientation);
+  figures.draw_slider(style, window, state_type, shadow_to_hand_on(shadow_type), area, widget,
+                      detail, x, y, width, height, orientation_to_hand_on(orientation));
 }
 
 // A pane's gutter as GTK+ 1.2 drew it: a groove along its middle, and a raised square
@@ -190,8 +207,8 @@ void draw_handle(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
     draw_pane_handle(style, window, state_type, area, widget, x, y, width, height);
     return;
   }
-  figures.draw_handle(style, window, state_type, shadow_type, area, widget, detail, x, y,
-                      width, height, orientation);
+  figures.draw_handle(style, window, state_type, shadow_to_hand_on(shadow_type), area, widget,
+                      detail, x, y, width, height, orientation_to_hand_on(orientation));
 }
 
 // GTK+ 1.2 had no resize grip: none is drawn.
