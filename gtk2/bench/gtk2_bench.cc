@@ -34,7 +34,9 @@ using brindle_gtk2_bench::Totals;
 // ---------------------------------------------------------------------------------------
 // The measured process
 
-int measure(int redraws) {
+// "totals": the redraws as they are; "figures": the redraws with every slot measured, in
+// the executable that also counts the figures' GDK and cairo calls.
+int measure(const std::string &what, int redraws) {
   if (!gtk_init_check(nullptr, nullptr)) {
     std::fprintf(stderr, "brindle-gtk2-bench: cannot open the display\n");
     return 1;
@@ -46,12 +48,19 @@ int measure(int redraws) {
   // Fonts, glyphs and GDK's buffers of the first exposes are made once.
   brindle_gtk2_bench::redraw(gallery.window, 3);
 
-  CALLGRIND_ZERO_STATS;
-  CALLGRIND_START_INSTRUMENTATION;
-  const Totals totals = brindle_gtk2_bench::redraw(gallery.window, redraws);
-  CALLGRIND_STOP_INSTRUMENTATION;
-  CALLGRIND_DUMP_STATS_AT("redraws");
-
+  std::printf("style %s\nredraws %d\n", G_OBJECT_TYPE_NAME(style), redraws);
+  if (what == "totals") {
+    CALLGRIND_ZERO_STATS;
+    CALLGRIND_START_INSTRUMENTATION;
+    const Totals totals = brindle_gtk2_bench::redraw(gallery.window, redraws);
+    CALLGRIND_STOP_INSTRUMENTATION;
+    CALLGRIND_DUMP_STATS_AT("redraws");
+    std::printf("requests %llu\nround_trips %llu\n",
+                static_cast<unsigned long long>(totals.requests),
+                static_cast<unsigned long long>(totals.round_trips));
+    gtk_widget_destroy(gallery.window);
+    return 0;
+  }
   brindle_gtk2_bench::measure_figures(GTK_STYLE_GET_CLASS(style));
   CALLGRIND_ZERO_STATS;
   CALLGRIND_START_INSTRUMENTATION;
@@ -59,10 +68,6 @@ int measure(int redraws) {
   CALLGRIND_STOP_INSTRUMENTATION;
   CALLGRIND_DUMP_STATS_AT("figures");
 
-  std::printf("style %s\nredraws %d\nrequests %llu\nround_trips %llu\n",
-              G_OBJECT_TYPE_NAME(style), redraws,
-              static_cast<unsigned long long>(totals.requests),
-              static_cast<unsigned long long>(totals.round_trips));
   for (const auto &[kind, list] : {std::pair{"figure", brindle_gtk2_bench::figures()},
                                    std::pair{"detail", brindle_gtk2_bench::figures_by_detail()}})
     for (const Figure &f : list) {
@@ -74,6 +79,10 @@ int measure(int redraws) {
                   static_cast<unsigned long long>(f.requests),
                   static_cast<unsigned long long>(f.round_trips));
     }
+  for (const auto &[figure, calls] : brindle_gtk2_bench::calls_by_figure())
+    for (const auto &[function, n] : calls)
+      std::printf("call %s %s %llu\n", figure.c_str(), function.c_str(),
+                  static_cast<unsigned long long>(n));
   gtk_widget_destroy(gallery.window);
   return 0;
 }
@@ -154,6 +163,7 @@ struct Run {
   unsigned long long round_trips = 0;
   std::vector<Figure> figures;
   std::vector<Figure> details;
+  std::map<std::string, std::map<std::string, unsigned long long>> calls;
   bool profiled = false;
   Profile redraw_profile;
   Profile figure_profile;
@@ -169,35 +179,40 @@ bool run_style(const std::string &self, const std::string &dir, const std::strin
   env = g_environ_setenv(env, "GTK_PATH", BRINDLE_GTK2_PATH, TRUE);
   env = g_environ_setenv(env, "GTK_MODULES", "", TRUE);
   env = g_environ_setenv(env, "NO_AT_BRIDGE", "1", TRUE);
-  const std::string out = dir + "/" + label + ".callgrind";
-  const std::string count = std::to_string(redraws);
-  std::vector<std::string> args;
-  if (valgrind != nullptr)
-    args = {valgrind, "-q", "--tool=callgrind", "--instr-atstart=no",
-            "--callgrind-out-file=" + out};
-  args.insert(args.end(), {self, "--measure", "--redraws", count});
-  std::vector<char *> argv;
-  for (std::string &a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
+  std::string output;
+  for (const auto &[what, program] :
+       {std::pair{"totals", self}, std::pair{"figures", std::string(BRINDLE_GTK2_BENCH_FIGURES)}}) {
+    const std::string out = dir + "/" + label + ".callgrind." + what;
+    const std::string count = std::to_string(redraws);
+    std::vector<std::string> args;
+    if (valgrind != nullptr)
+      args = {valgrind, "-q", "--tool=callgrind", "--instr-atstart=no",
+              "--callgrind-out-file=" + out};
+    args.insert(args.end(), {program, "--measure", what, "--redraws", count});
+    std::vector<char *> argv;
+    for (std::string &a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
 
-  gchar *output = nullptr;
-  gint status = 0;
-  GError *error = nullptr;
-  const bool spawned = g_spawn_sync(nullptr, argv.data(), env, G_SPAWN_CHILD_INHERITS_STDIN,
-                                    nullptr, nullptr, &output, nullptr, &status, &error);
+    gchar *text = nullptr;
+    gint status = 0;
+    GError *error = nullptr;
+    if (!g_spawn_sync(nullptr, argv.data(), env, G_SPAWN_CHILD_INHERITS_STDIN, nullptr,
+                      nullptr, &text, nullptr, &status, &error)) {
+      std::fprintf(stderr, "brindle-gtk2-bench: %s\n", error->message);
+      g_error_free(error);
+      g_strfreev(env);
+      return false;
+    }
+    if (text != nullptr) output += text;
+    g_free(text);
+    if (!g_spawn_check_wait_status(status, nullptr)) {
+      std::fprintf(stderr, "brindle-gtk2-bench: the %s run (%s) failed\n", label, what);
+      g_strfreev(env);
+      return false;
+    }
+  }
   g_strfreev(env);
-  if (!spawned) {
-    std::fprintf(stderr, "brindle-gtk2-bench: %s\n", error->message);
-    g_error_free(error);
-    return false;
-  }
-  const bool ok = g_spawn_check_wait_status(status, nullptr);
-  std::istringstream lines(output != nullptr ? output : "");
-  g_free(output);
-  if (!ok) {
-    std::fprintf(stderr, "brindle-gtk2-bench: the %s run failed\n", label);
-    return false;
-  }
+  std::istringstream lines(output);
   std::string key;
   while (lines >> key) {
     if (key == "style") {
@@ -212,6 +227,12 @@ bool run_style(const std::string &self, const std::string &dir, const std::strin
       Figure f;
       lines >> f.name >> f.calls >> f.requests >> f.round_trips;
       (key == "figure" ? run->figures : run->details).push_back(f);
+    } else if (key == "call") {
+      std::string figure;
+      std::string function;
+      unsigned long long n = 0;
+      lines >> figure >> function >> n;
+      run->calls[figure][function] = n;
     }
   }
 
@@ -308,6 +329,23 @@ void report(const Run &twin, const Run &gtk, bool details) {
     std::printf("| %s | %.0f / %.0f | %.2f / %.2f |\n", key.c_str(), per(t->calls),
                 per(g->calls), per(t->requests), per(g->requests));
   }
+  const auto list = [&](const Run &r, const std::string &figure) {
+    std::string text;
+    const auto found = r.calls.find(figure);
+    if (found == r.calls.end()) return text;
+    for (const auto &[function, n] : found->second) {
+      char item[96];
+      std::snprintf(item, sizeof item, "%s%s %.1f", text.empty() ? "" : ", ", function.c_str(),
+                    per(n));
+      text += item;
+    }
+    return text;
+  };
+  std::printf("\n| figure | GDK and cairo calls per redraw: Brindle | GTK 2 default |\n"
+              "|---|---|---|\n");
+  for (const Figure &f : twin.figures)
+    std::printf("| %s | %s | %s |\n", f.name.c_str(), list(twin, f.name).c_str(),
+                list(gtk, f.name).c_str());
 }
 
 int drive(const std::string &self, int redraws, bool callgrind, bool details) {
@@ -358,7 +396,7 @@ int drive(const std::string &self, int redraws, bool callgrind, bool details) {
 int main(int argc, char **argv) {
   int redraws = 20;
   bool callgrind = true;
-  bool measuring = false;
+  std::string measuring;
   bool details = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -368,15 +406,15 @@ int main(int argc, char **argv) {
       callgrind = false;
     } else if (arg == "--details") {
       details = true;
-    } else if (arg == "--measure") {
-      measuring = true;
+    } else if (arg == "--measure" && i + 1 < argc) {
+      measuring = argv[++i];
     } else {
       std::fprintf(stderr, "usage: %s [--redraws N] [--no-callgrind] [--details]\n", argv[0]);
       return 2;
     }
   }
   if (redraws < 1) redraws = 1;
-  if (measuring) return measure(redraws);
+  if (!measuring.empty()) return measure(measuring, redraws);
   gchar *self = g_file_read_link("/proc/self/exe", nullptr);
   const int status = drive(self, redraws, callgrind, details);
   g_free(self);

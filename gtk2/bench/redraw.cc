@@ -135,6 +135,12 @@ std::map<std::string, Figure> &detail_map() {
 }
 
 int depth = 0;  // > 0 while a measured slot runs: its own calls of other slots are its
+const std::string *current_figure = nullptr;
+
+std::map<std::string, std::map<std::string, std::uint64_t>> &call_map() {
+  static std::map<std::string, std::map<std::string, std::uint64_t>> map;
+  return map;
+}
 
 template <typename F>
 struct Signature;
@@ -160,11 +166,14 @@ struct Signature<void (*)(A...)> {
       return detail;
     }
 
-    [[gnu::noinline]] static void outer(A... a) {
+    // The figure's own cost, apart from its measurement's.
+    [[gnu::noinline]] static void body(A... a) { original(a...); }
+
+    static void outer(A... a) {
       Display *dpy = x_display();
       const unsigned long first = XNextRequest(dpy);
       const std::uint64_t waited = round_trips();
-      original(a...);
+      body(a...);
       const std::uint64_t trips = round_trips() - waited;
       XSync(dpy, False);
       const std::uint64_t requests = XNextRequest(dpy) - first - 1;
@@ -185,7 +194,9 @@ struct Signature<void (*)(A...)> {
         return;
       }
       ++depth;
+      current_figure = &figure_list()[index].name;
       outer(a...);
+      current_figure = nullptr;
       --depth;
     }
   };
@@ -223,8 +234,17 @@ std::vector<Figure> figures_by_detail() {
   return list;
 }
 
+std::map<std::string, std::map<std::string, std::uint64_t>> calls_by_figure() {
+  return call_map();
+}
+
+void note_call(const char *name) {
+  if (current_figure != nullptr) ++call_map()[*current_figure][name];
+}
+
 std::string figure_function(const std::string &name) {
-  return std::string("Slot<&_GtkStyleClass::draw_") + name + ">::outer(";
+  return std::string("Slot<&_GtkStyleClass::draw_") + name + ">::body(";
 }
 
 }  // namespace brindle_gtk2_bench
+

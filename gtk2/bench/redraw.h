@@ -6,6 +6,7 @@
 #include <gtk/gtk.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,13 @@ std::vector<Figure> figures();
 
 // The same calls by slot and detail ("box button"; "-" for none).
 std::vector<Figure> figures_by_detail();
+
+// The GDK and cairo calls made within each figure's outermost calls, by figure and
+// function name ("box" -> "gdk_draw_line" -> 10), where figure_calls.cc is linked in.
+std::map<std::string, std::map<std::string, std::uint64_t>> calls_by_figure();
+
+// Counts a call for the figure being measured, if any.
+void note_call(const char *name);
 
 // The function through which measure_figures makes a figure's outermost call, as the
 // demangled name callgrind reports: its inclusive cost is the figure's.
