@@ -18,6 +18,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -96,6 +97,7 @@ struct Profile {
   unsigned long long total = 0;
   std::map<std::string, unsigned long long> object_self;
   std::map<std::string, unsigned long long> called;
+  std::map<std::string, unsigned long long> call_count;
 };
 
 // "(id) name" defines an id, "(id)" uses one; an uncompressed name stands for itself.
@@ -144,6 +146,7 @@ Profile read_profile(const std::string &path) {
       callee = resolve(functions, value);
     } else if (key == "calls") {
       call_cost = true;
+      p.call_count[callee] += std::strtoull(value.c_str(), nullptr, 10);
     } else if (line.rfind("totals:", 0) == 0 || line.rfind("summary:", 0) == 0) {
       p.total = std::strtoull(line.c_str() + line.find(':') + 1, nullptr, 10);
     } else if (line.rfind("desc: Trigger: Client Request: ", 0) == 0) {
@@ -341,11 +344,34 @@ void report(const Run &twin, const Run &gtk, bool details) {
     }
     return text;
   };
+  if (twin.profiled) {
+    // What one call of GDK or cairo costs, on average over the figures' run.
+    std::set<std::string> functions;
+    for (const Run *r : {&twin, &gtk})
+      for (const auto &[figure, calls] : r->calls)
+        for (const auto &[function, n] : calls) functions.insert(function);
+    std::printf("\n| function | instructions per call: Brindle | GTK 2 default |\n|---|---|---|\n");
+    const auto average = [](const Run &r, const std::string &function) {
+      unsigned long long cost = 0;
+      unsigned long long calls = 0;
+      for (const auto &[callee, c] : r.figure_profile.called)
+        if (callee == function || callee.rfind(function + "(", 0) == 0) {
+          cost += c;
+          calls += r.figure_profile.call_count.at(callee);
+        }
+      return calls == 0 ? 0.0 : static_cast<double>(cost) / static_cast<double>(calls);
+    };
+    for (const std::string &f : functions)
+      std::printf("| %s | %.0f | %.0f |\n", f.c_str(), average(twin, f), average(gtk, f));
+  }
   std::printf("\n| figure | GDK and cairo calls per redraw: Brindle | GTK 2 default |\n"
               "|---|---|---|\n");
-  for (const Figure &f : twin.figures)
-    std::printf("| %s | %s | %s |\n", f.name.c_str(), list(twin, f.name).c_str(),
-                list(gtk, f.name).c_str());
+  for (const Figure &f : twin.figures) {
+    const std::string t = list(twin, f.name);
+    const std::string g = list(gtk, f.name);
+    if (!t.empty() || !g.empty())
+      std::printf("| %s | %s | %s |\n", f.name.c_str(), t.c_str(), g.c_str());
+  }
 }
 
 int drive(const std::string &self, int redraws, bool callgrind, bool details) {
