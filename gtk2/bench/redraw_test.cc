@@ -75,14 +75,18 @@ TEST(Redraw, NoFigureOfTheTwinWaitsForTheServer) {
   measure_figures(GTK_STYLE_GET_CLASS(style));
   redraw(gallery.window, 2);
   redraw(GTK_MENU(gallery.menu)->toplevel, 2);
-  std::uint64_t boxes = 0;
-  for (const Figure &f : figures()) {
+  for (const Figure &f : figures_by_detail())
     EXPECT_EQ(f.round_trips, 0u) << f.name << ": " << f.round_trips << " round trips in "
                                  << f.calls << " calls";
-    if (std::string(f.name) == "box") boxes = f.calls;
+  // What was drawn: every scrollbar's and the scale's trough, the menu's highlight.
+  std::uint64_t troughs = 0;
+  std::uint64_t menu_items = 0;
+  for (const Figure &f : figures_by_detail()) {
+    if (f.name == "box trough") troughs = f.calls;
+    if (f.name == "box menuitem") menu_items = f.calls;
   }
-  // Buttons, troughs, sliders, the menu and its items: the figures that were drawn.
-  EXPECT_GT(boxes, 20u);
+  EXPECT_GE(troughs, gallery.ranges.size());
+  EXPECT_GE(menu_items, 1u);
   gtk_widget_destroy(gallery.menu);
   gtk_widget_destroy(gallery.window);
 }
