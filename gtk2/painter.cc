@@ -263,7 +263,8 @@ void draw_layout(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   BRINDLE_RETURN_IF_FAIL(layout != NULL);
   GdkGC *gc = use_text ? style->text_gc[state_type] : style->fg_gc[state_type];
-  // Only a GC that draws is clipped: clearing a clip costs GDK an X request.
+  // Only a GC that draws is clipped: a clip set and cleared costs GDK an X request even
+  // on a GC that draws nothing.
   if (state_type == GTK_STATE_INSENSITIVE) {
     ClipScope clip(area, {style->white_gc});
     gdk_draw_layout(window, style->white_gc, to_gint(Wide{x} + 1), to_gint(Wide{y} + 1),
