@@ -107,6 +107,11 @@ void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
     width = panel_width;
     height = up ? panel_height / 2 : panel_height - panel_height / 2;
     fill = FALSE;
+  } else if (fill && detail_is(detail, "trough") && !widget_is_progress_bar(widget)) {
+    // This class's trough, which leaves the window's background alone.
+    default_size(window, width, height);
+    fill_trough(style, window, area, x, y, width, height);
+    fill = FALSE;
   }
   arrow_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail,
                enum_bits(arrow_type), fill, x, y, width, height);
@@ -259,10 +264,14 @@ void draw_layout(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   BRINDLE_RETURN_IF_FAIL(layout != NULL);
   GdkGC *gc = use_text ? style->text_gc[state_type] : style->fg_gc[state_type];
-  ClipScope clip(area, {style->white_gc, gc});
-  if (state_type == GTK_STATE_INSENSITIVE)
+  // Only a GC that draws is clipped: a clip set and cleared costs GDK an X request even
+  // on a GC that draws nothing.
+  if (state_type == GTK_STATE_INSENSITIVE) {
+    ClipScope clip(area, {style->white_gc});
     gdk_draw_layout(window, style->white_gc, to_gint(Wide{x} + 1), to_gint(Wide{y} + 1),
                     layout);
+  }
+  ClipScope clip(area, {gc});
   gdk_draw_layout(window, gc, x, y, layout);
 }
 

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,27 @@ bool module_mapped() {
   while (std::getline(maps, line))
     if (line.find("lib_brindle.so") != std::string::npos) return true;
   return false;
+}
+
+// What of the process outlives a module: the files it has mapped, with their mappings,
+// and its open file descriptors.
+struct Residue {
+  std::multiset<std::string> mapped_files;
+  std::size_t open_files = 0;
+  bool operator==(const Residue &) const = default;
+};
+
+Residue residue() {
+  Residue r;
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line)) {
+    const std::size_t path = line.find('/');
+    if (path != std::string::npos) r.mapped_files.insert(line.substr(path));
+  }
+  for ([[maybe_unused]] const auto &fd : std::filesystem::directory_iterator("/proc/self/fd"))
+    ++r.open_files;
+  return r;
 }
 
 host::Engine *load() {
@@ -122,6 +145,36 @@ TEST(Reload, LoadedTwiceUnloadedAndLoadedAgainDrawsTheSameAndLeavesNothing) {
   EXPECT_FALSE(module_mapped());
 
   EXPECT_EQ(host::live_engine_pixmaps(), 0);
+  EXPECT_EQ(host::x_error_count(), 0) << host::last_x_error();
+}
+
+// A program that reloads its theme again and again: each cycle loads the module, binds a
+// style to it, draws, frees the style and unloads the module. After the first cycle the
+// process is what it is after the last.
+TEST(Reload, TwoHundredLoadsAndUnloadsLeaveWhatOneLeaves) {
+  ASSERT_NE(host::x_display(), nullptr);
+  ASSERT_FALSE(module_mapped());
+  constexpr int kCycles = 200;
+  Drawn first;
+  Residue after_first;
+  for (int cycle = 1; cycle <= kCycles; ++cycle) {
+    host::Engine *engine = load();
+    ASSERT_NE(engine, nullptr) << "cycle " << cycle;
+    const Drawn drawn = draw_with(engine);
+    host::engine_unload(engine);
+    ASSERT_FALSE(module_mapped()) << "cycle " << cycle;
+    ASSERT_EQ(host::live_engine_pixmaps(), 0) << "cycle " << cycle;
+    if (cycle == 1) {
+      first = drawn;
+      after_first = residue();
+    } else if (cycle == kCycles) {
+      EXPECT_EQ(drawn.window, first.window);
+      EXPECT_EQ(drawn.pixmap, first.pixmap);
+    }
+  }
+  const Residue after_last = residue();
+  EXPECT_EQ(after_last.mapped_files, after_first.mapped_files);
+  EXPECT_EQ(after_last.open_files, after_first.open_files);
   EXPECT_EQ(host::x_error_count(), 0) << host::last_x_error();
 }
 
