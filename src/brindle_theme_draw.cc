@@ -43,6 +43,33 @@ bool arguments_ok(const char *method, const GtkStyle *style, const GdkWindow *wi
 // ---------------------------------------------------------------------------------------
 // Separator lines
 
+namespace {
+
+// The separator's groove: dark rows over light ones, as thick as the class says, the join
+// stepped at the ends. A slider's centre line is one too, whatever its detail.
+[[gnu::always_inline]] inline void hline_groove(GtkStyle *style, GdkWindow *window,
+                                                GtkStateType state_type, GdkRectangle *area,
+                                                gint x1, gint x2, gint y) {
+  GdkGC *light = gc_of(style, Role::light, state_type);
+  GdkGC *dark = gc_of(style, Role::dark, state_type);
+  const Wide thickness = style_ythickness(style);
+  const Wide thickness_light = thickness / 2;
+  const Wide thickness_dark = thickness - thickness_light;
+  ClipScope clip(area, {light, dark});
+
+  for (Wide i = 0; i < thickness_dark; ++i) {
+    draw_line(window, light, x2 - i - 1, y + i, x2, y + i);
+    draw_line(window, dark, x1, y + i, x2 - i - 1, y + i);
+  }
+  const Wide y_light = y + thickness_dark;
+  for (Wide i = 0; i < thickness_light; ++i) {
+    draw_line(window, dark, x1, y_light + i, x1 + thickness_light - i - 1, y_light + i);
+    draw_line(window, light, x1 + thickness_light - i - 1, y_light + i, x2, y_light + i);
+  }
+}
+
+}  // namespace
+
 // A label's mnemonic underline ("label") is drawn as the label's text is, in the text
 // colour with the insensitive white edge; every other line is a groove.
 void shared::draw_hline(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
@@ -60,23 +87,7 @@ void shared::draw_hline(GtkStyle *style, GdkWindow *window, GtkStateType state_t
     draw_line(window, fg, x1, y, x2, y);
     return;
   }
-
-  GdkGC *light = gc_of(style, Role::light, state_type);
-  GdkGC *dark = gc_of(style, Role::dark, state_type);
-  const Wide thickness = style_ythickness(style);
-  const Wide thickness_light = thickness / 2;
-  const Wide thickness_dark = thickness - thickness_light;
-  ClipScope clip(area, {light, dark});
-
-  for (Wide i = 0; i < thickness_dark; ++i) {
-    draw_line(window, light, x2 - i - 1, y + i, x2, y + i);
-    draw_line(window, dark, x1, y + i, x2 - i - 1, y + i);
-  }
-  const Wide y_light = y + thickness_dark;
-  for (Wide i = 0; i < thickness_light; ++i) {
-    draw_line(window, dark, x1, y_light + i, x1 + thickness_light - i - 1, y_light + i);
-    draw_line(window, light, x1 + thickness_light - i - 1, y_light + i, x2, y_light + i);
-  }
+  hline_groove(style, window, state_type, area, x1, x2, y);
 }
 
 // The light part's split lies one pixel further along than in draw_hline.
@@ -188,18 +199,22 @@ constexpr ShadowKind<N> light_and_dark_exchanged(ShadowKind<N> kind) {
 
 constexpr ShadowKind<2> shadow_etched_out = light_and_dark_exchanged(shadow_etched_in);
 
-template <std::size_t N>
-void draw_shadow_lines(const ShadowKind<N> &kind, GtkStyle *style, GdkWindow *window,
-                       GtkStateType state_type, GdkRectangle *area, gint x, gint y,
-                       gint width, gint height) {
-  std::array<GdkGC *, N> gcs;
-  for (std::size_t i = 0; i < N; ++i) gcs[i] = gc_of(style, kind.clipped[i], state_type);
+// The kind is a template argument, so that the compiler lays the eight lines out with
+// their offsets and GCs as constants: the table costs nothing at run time.
+template <const auto &kind>
+void draw_shadow_lines(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                       GdkRectangle *area, gint x, gint y, gint width, gint height) {
+  std::array<GdkGC *, kind.clipped.size()> gcs;
+#pragma GCC unroll 4
+  for (std::size_t i = 0; i < gcs.size(); ++i) gcs[i] = gc_of(style, kind.clipped[i], state_type);
   ClipScope clip(area, gcs, ClipMode::clear_first);
 
-  const Wide cols[] = {x, Wide{x} + width - 1};
-  const Wide rows[] = {y, Wide{y} + height - 1};
-  const auto col = [&](const Corner &c) { return cols[static_cast<int>(c.col)] + c.dx; };
-  const auto row = [&](const Corner &c) { return rows[static_cast<int>(c.row)] + c.dy; };
+  // GDK takes each coordinate as the int its low 32 bits make.
+  const gint cols[] = {x, to_gint(Wide{x} + width - 1)};
+  const gint rows[] = {y, to_gint(Wide{y} + height - 1)};
+  const auto col = [&](const Corner &c) { return Wide{cols[static_cast<int>(c.col)]} + c.dx; };
+  const auto row = [&](const Corner &c) { return Wide{rows[static_cast<int>(c.row)]} + c.dy; };
+#pragma GCC unroll 8
   for (const ShadowLine &line : kind.lines)
     draw_line(window, gc_of(style, line.role, state_type), col(line.from), row(line.from),
               col(line.to), row(line.to));
@@ -216,18 +231,18 @@ void shared::draw_shadow(GtkStyle *style, GdkWindow *window, GtkStateType state_
 
   switch (enum_bits(shadow_type)) {
     case GTK_SHADOW_IN:
-      draw_shadow_lines(shadow_in, style, window, state_type, area, x, y, width, height);
+      draw_shadow_lines<shadow_in>(style, window, state_type, area, x, y, width, height);
       break;
     case GTK_SHADOW_OUT:
-      draw_shadow_lines(shadow_out, style, window, state_type, area, x, y, width, height);
+      draw_shadow_lines<shadow_out>(style, window, state_type, area, x, y, width, height);
       break;
     case GTK_SHADOW_ETCHED_IN:
-      draw_shadow_lines(shadow_etched_in, style, window, state_type, area, x, y, width,
-                        height);
+      draw_shadow_lines<shadow_etched_in>(style, window, state_type, area, x, y, width,
+                                         height);
       break;
     case GTK_SHADOW_ETCHED_OUT:
-      draw_shadow_lines(shadow_etched_out, style, window, state_type, area, x, y, width,
-                        height);
+      draw_shadow_lines<shadow_etched_out>(style, window, state_type, area, x, y, width,
+                                         height);
       break;
   }
 }
@@ -359,6 +374,24 @@ constexpr std::array<DiamondLine, 12> diamond_lines = {{
     {{Span::half, 0, Span::start, 0}, {Span::full, 0, Span::half, 0}, Role::dark, Role::light},
 }};
 
+// The shadow type's column is a template argument, so that the compiler lays the lines out
+// with their offsets and GCs as constants.
+template <Role DiamondLine::*role>
+void draw_diamond_lines(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint x,
+                        gint y, gint width, gint height) {
+  const Wide hw = width / 2;
+  const Wide hh = height / 2;
+  const auto at = [](Span s, Wide start, Wide half, Wide full, int d) {
+    return (s == Span::start ? start : s == Span::half ? start + half : start + full) + d;
+  };
+#pragma GCC unroll 12
+  for (const DiamondLine &line : diamond_lines)
+    draw_line(window, gc_of(style, line.*role, state_type),
+              at(line.from.h, x, hw, width, line.from.dx),
+              at(line.from.v, y, hh, height, line.from.dy), at(line.to.h, x, hw, width, line.to.dx),
+              at(line.to.v, y, hh, height, line.to.dy));
+}
+
 }  // namespace
 
 void shared::draw_diamond(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
@@ -376,17 +409,10 @@ void shared::draw_diamond(GtkStyle *style, GdkWindow *window, GtkStateType state
   const gint shadow = enum_bits(shadow_type);
   if (shadow != GTK_SHADOW_IN && shadow != GTK_SHADOW_OUT) return;
 
-  const Wide hw = width / 2;
-  const Wide hh = height / 2;
-  const auto at = [](Span s, Wide start, Wide half, Wide full, int d) {
-    return (s == Span::start ? start : s == Span::half ? start + half : start + full) + d;
-  };
-  for (const DiamondLine &line : diamond_lines) {
-    const Role role = shadow == GTK_SHADOW_IN ? line.in : line.out;
-    draw_line(window, gc_of(style, role, state_type), at(line.from.h, x, hw, width, line.from.dx),
-              at(line.from.v, y, hh, height, line.from.dy), at(line.to.h, x, hw, width, line.to.dx),
-              at(line.to.v, y, hh, height, line.to.dy));
-  }
+  if (shadow == GTK_SHADOW_IN)
+    draw_diamond_lines<&DiamondLine::in>(style, window, state_type, x, y, width, height);
+  else
+    draw_diamond_lines<&DiamondLine::out>(style, window, state_type, x, y, width, height);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -457,8 +483,9 @@ void draw_trough_background(GtkStyle *style, GdkWindow *window) {
   gdk_pixmap_unref(tile);
 }
 
-void fill_clipped(GdkWindow *window, GdkGC *gc, GdkRectangle *area, Wide x, Wide y,
-                  Wide width, Wide height) {
+[[gnu::always_inline]] inline void fill_clipped(GdkWindow *window, GdkGC *gc,
+                                                GdkRectangle *area, Wide x, Wide y, Wide width,
+                                                Wide height) {
   ClipScope clip(area, {gc});
   draw_rectangle(window, gc, true, x, y, width, height);
 }
@@ -503,6 +530,9 @@ void box_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gin
                                width, height);
 }
 
+// The slots whose figure the GTK 2 twin also calls take the figure's body in (flatten):
+// the call would cost a copy of every argument.
+[[gnu::flatten]]
 void shared::draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                       GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                       Detail detail, gint x, gint y, gint width, gint height) {
@@ -534,6 +564,7 @@ void flat_box_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type
                    Wide{width} - 1, Wide{height} - 1);
 }
 
+[[gnu::flatten]]
 void shared::draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                            GtkShadowType /*shadow_type*/, GdkRectangle *area,
                            GtkWidget *widget, Detail detail, gint x, gint y, gint width,
@@ -628,7 +659,8 @@ void arrow_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, g
   default_size(window, width, height);
 
   const bool menuitem = detail_is(detail, "menuitem");
-  GdkGC *gc = menuitem ? gc_of(style, Role::fg, state_type) : gc_of(style, Role::black, state_type);
+  GdkGC *gc =
+      menuitem ? gc_of(style, Role::fg, state_type) : gc_of(style, Role::black, state_type);
   if (fill && !menuitem)
     box_figure(style, window, state_type, shadow, area, widget, detail, x, y, width, height);
 
@@ -672,6 +704,7 @@ void arrow_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, g
   gdk_draw_polygon(window, gc, FALSE, points.data(), 3);
 }
 
+[[gnu::flatten]]
 void shared::draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                         GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                         Detail detail, GtkArrowType arrow_type, gint fill, gint x, gint y,
@@ -830,10 +863,11 @@ void slider_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, 
     shared::draw_vline(style, window, state_type, area, widget, detail, to_gint(oy + yt),
                        to_gint(oy + height - yt - 1), to_gint(ox + width / 2));
   else
-    shared::draw_hline(style, window, state_type, area, widget, detail, to_gint(ox + xt),
-                       to_gint(ox + width - xt - 1), to_gint(oy + height / 2));
+    hline_groove(style, window, state_type, area, to_gint(ox + xt),
+                 to_gint(ox + width - xt - 1), to_gint(oy + height / 2));
 }
 
+[[gnu::flatten]]
 void shared::draw_slider(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                          GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                          Detail detail, gint x, gint y, gint width, gint height,
@@ -885,6 +919,7 @@ void handle_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, 
   }
 }
 
+[[gnu::flatten]]
 void shared::draw_handle(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                          GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                          Detail detail, gint x, gint y, gint width, gint height,

@@ -25,9 +25,15 @@ consteval const char *base_name(const char *path) {
 
 // g_return_if_fail's message, with the bare method name: in C++ GLib's own macro would
 // record a whole signature.
-#define BRINDLE_CHECK_FAILED(method, expr_text)                                             \
-  g_log(nullptr, G_LOG_LEVEL_CRITICAL, "file %s: line %d (%s): assertion `%s' failed.",   \
-        ::brindle::base_name(__FILE__), __LINE__, method, expr_text)
+// The message is logged out of line, so that a method's common path stays short.
+[[gnu::cold, gnu::noinline]] inline void check_failed(const char *file, int line,
+                                                      const char *method, const char *expr) {
+  g_log(nullptr, G_LOG_LEVEL_CRITICAL, "file %s: line %d (%s): assertion `%s' failed.", file,
+        line, method, expr);
+}
+
+#define BRINDLE_CHECK_FAILED(method, expr_text) \
+  ::brindle::check_failed(::brindle::base_name(__FILE__), __LINE__, method, expr_text)
 
 #define BRINDLE_RETURN_IF_FAIL(expr)        \
   do {                                      \
@@ -97,9 +103,10 @@ inline GdkGC *gc_of(const GtkStyle *style, Role role, NormalState) {
   return gc_of(style, role, GTK_STATE_NORMAL);
 }
 
-// Exact, case-sensitive equality; a NULL detail is none of the names.
+// Exact, case-sensitive equality; a NULL detail is none of the names. The first letters
+// settle most comparisons without a call.
 inline bool detail_is(const gchar *detail, const char *name) {
-  return detail != nullptr && std::strcmp(detail, name) == 0;
+  return detail != nullptr && detail[0] == name[0] && std::strcmp(detail, name) == 0;
 }
 
 enum class ClipMode : unsigned char { plain, clear_first };
@@ -117,10 +124,8 @@ class ClipScope {
   ClipScope(GdkRectangle *area, const std::array<GdkGC *, N> &gcs,
             ClipMode mode = ClipMode::plain)
       : area_(area), gcs_(gcs) {
-    if (mode == ClipMode::clear_first)
-      for (GdkGC *gc : gcs_) gdk_gc_set_clip_rectangle(gc, nullptr);
-    if (area_ != nullptr)
-      for (GdkGC *gc : gcs_) gdk_gc_set_clip_rectangle(gc, area_);
+    if (mode == ClipMode::clear_first) set_clip(nullptr);
+    if (area_ != nullptr) set_clip(area_);
   }
   ClipScope(GdkRectangle *area, GdkGC *const (&gcs)[N], ClipMode mode = ClipMode::plain)
       : ClipScope(area, std::to_array(gcs), mode) {}
@@ -130,12 +135,16 @@ class ClipScope {
 
   // Clears early, where a figure must be unclipped before it asks GTK for more.
   void release() {
-    if (area_ != nullptr)
-      for (GdkGC *gc : gcs_) gdk_gc_set_clip_rectangle(gc, nullptr);
+    if (area_ != nullptr) set_clip(nullptr);
     area_ = nullptr;
   }
 
  private:
+  void set_clip(GdkRectangle *rectangle) {
+#pragma GCC unroll 4
+    for (GdkGC *gc : gcs_) gdk_gc_set_clip_rectangle(gc, rectangle);
+  }
+
   GdkRectangle *area_;
   std::array<GdkGC *, N> gcs_;
 };

@@ -33,8 +33,10 @@ void draw_ramp(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type*/,
 
 void draw_focus(GtkStyle *style, GdkWindow *window, GdkRectangle *area, GtkWidget *widget,
                 Detail detail, gint x, gint y, gint width, gint height) {
-  if (arguments_ok(__func__, style, window))
+  if (style != nullptr && window != nullptr)
     focus_figure(style, window, area, widget, detail, x, y, width, height);
+  else
+    arguments_ok(__func__, style, window);
 }
 
 constexpr GtkStyleClass with_own_slots(GtkStyleClass klass) {
