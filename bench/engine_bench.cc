@@ -15,6 +15,7 @@
 
 #include "alloc_count.h"
 #include "brindle/host.h"
+#include "frame.h"
 #include "xvfb.h"
 
 namespace {
@@ -208,7 +209,10 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "brindle-bench: %s\n", error.c_str());
     return 1;
   }
-  host::Engine *engine = host::engine_load("_brindle", {BRINDLE_ENGINE_DIR}, &error);
+  // BRINDLE_ENGINE_DIR measures another build of the engine.
+  const char *engine_dir = std::getenv("BRINDLE_ENGINE_DIR");
+  host::Engine *engine = host::engine_load(
+      "_brindle", {engine_dir != nullptr ? engine_dir : BRINDLE_ENGINE_DIR}, &error);
   if (engine == nullptr) {
     std::fprintf(stderr, "brindle-bench: %s\n", error.c_str());
     return 1;
@@ -222,6 +226,16 @@ int main(int argc, char **argv) {
     return 1;
   }
   fixture.progress_bar = host::widget_new(host::type_from_name("GtkProgressBar"));
+  // --frame [N]: the redraw of a whole dialog, N times (100), instead of each figure.
+  if (argc >= 2 && std::string(argv[1]) == "--frame") {
+    const int frames = argc >= 3 ? std::atoi(argv[2]) : 100;
+    const int status = brindle_bench::run_frame_benchmark(fixture.style, frames > 0 ? frames : 100);
+    host::style_unref(fixture.style);
+    host::rc_style_free(rc);
+    host::engine_unload(engine);
+    host::close_display();
+    return status;
+  }
   fixture.window = host::window_new(64, 48, "win");
   fixture.pixmap = host::pixmap_new(64, 48, "pix");
 

@@ -6,6 +6,7 @@
 
 #include <gtk/gtk.h>
 
+#include <cstddef>
 #include <cstring>
 
 #include "call_frame.h"
@@ -131,12 +132,14 @@ void draw_check(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 
 // GTK 2's rectangle is the area the focus takes; GTK+ 1.2's outline passes through its
 // far edges, one pixel further. The dash pattern and the state are not used.
-void draw_focus(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+void draw_focus(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type*/,
                 GdkRectangle *area, GtkWidget *widget, const gchar *detail, gint x, gint y,
                 gint width, gint height) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
   if (width != -1) width = to_gint(Wide{width} - 1);
   if (height != -1) height = to_gint(Wide{height} - 1);
-  figures.draw_focus(style, window, state_type, area, widget, detail, x, y, width, height);
+  focus_figure(style, window, area, widget, detail, x, y, width, height);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -275,30 +278,33 @@ void draw_layout(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   gdk_draw_layout(window, gc, x, y, layout);
 }
 
+// The shared figures and the twin's own methods.
+constexpr GtkStyleClass with_own_slots(GtkStyleClass klass) {
+  klass.draw_arrow = draw_arrow;
+  klass.draw_box = draw_box;
+  klass.draw_flat_box = draw_flat_box;
+  klass.draw_check = draw_check;
+  klass.draw_focus = draw_focus;
+  klass.draw_slider = draw_slider;
+  klass.draw_handle = draw_handle;
+  klass.draw_expander = draw_expander;
+  klass.draw_layout = draw_layout;
+  klass.draw_resize_grip = draw_resize_grip;
+  return klass;
+}
+
+constexpr GtkStyleClass twin_style_class = with_own_slots(shared_figures);
+
 }  // namespace
 
 void fill_style_class(GtkStyleClass *klass) {
-  klass->draw_hline = figures.draw_hline;
-  klass->draw_vline = figures.draw_vline;
-  klass->draw_shadow = figures.draw_shadow;
-  klass->draw_polygon = figures.draw_polygon;
-  klass->draw_arrow = draw_arrow;
-  klass->draw_diamond = figures.draw_diamond;
-  klass->draw_string = figures.draw_string;
-  klass->draw_box = draw_box;
-  klass->draw_flat_box = draw_flat_box;
-  klass->draw_check = draw_check;
-  klass->draw_option = figures.draw_option;
-  klass->draw_tab = figures.draw_tab;
-  klass->draw_shadow_gap = figures.draw_shadow_gap;
-  klass->draw_box_gap = figures.draw_box_gap;
-  klass->draw_extension = figures.draw_extension;
-  klass->draw_focus = draw_focus;
-  klass->draw_slider = draw_slider;
-  klass->draw_handle = draw_handle;
-  klass->draw_expander = draw_expander;
-  klass->draw_layout = draw_layout;
-  klass->draw_resize_grip = draw_resize_grip;
+  // GTK 2's drawing slots are one run of pointers, draw_hline to draw_resize_grip, and the
+  // twin fills every one of them; GTK's own slots around the run stay GtkStyle's.
+  constexpr std::size_t first = offsetof(GtkStyleClass, draw_hline);
+  constexpr std::size_t end =
+      offsetof(GtkStyleClass, draw_resize_grip) + sizeof(GtkStyleClass::draw_resize_grip);
+  std::memcpy(reinterpret_cast<char *>(klass) + first,
+              reinterpret_cast<const char *>(&twin_style_class) + first, end - first);
 }
 
 }  // namespace brindle

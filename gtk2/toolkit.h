@@ -7,9 +7,6 @@
 
 #include <gtk/gtk.h>
 
-// The style class's slots and signatures that only one toolkit has.
-#define BRINDLE_GTK2 1
-
 namespace brindle {
 
 // GTK 2 declares the detail argument const.

@@ -1,12 +1,13 @@
-// The engine's drawing methods, one per slot of its style class, and the class itself.
-// Every frame is a two-pixel bevel drawn by draw_shadow; every filled figure goes through
-// draw_box; the other methods draw lines, arcs, polygons and text with the style's GCs.
+// The engine's drawing methods, one per slot of its style class, and the figures behind
+// them. Every frame is a two-pixel bevel drawn by draw_shadow; every filled figure goes
+// through draw_box; the other methods draw lines, arcs, polygons and text with the style's
+// GCs. The slots both toolkits share are listed once, in engine.h.
 
 #include <gtk/gtk.h>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
+#include <cstdlib>
 
 #include "call_frame.h"
 #include "engine.h"
@@ -18,38 +19,39 @@ namespace brindle {
 GdkPixmap *new_checker_tile(GtkStyle *style, GdkWindow *window) {
   GdkPixmap *tile = gdk_pixmap_new(window, 2, 2, drawable_depth(window));
   if (tile == nullptr) return nullptr;
-  gdk_draw_point(tile, style->bg_gc[GTK_STATE_NORMAL], 0, 0);
-  gdk_draw_point(tile, style->bg_gc[GTK_STATE_NORMAL], 1, 1);
-  gdk_draw_point(tile, style->light_gc[GTK_STATE_NORMAL], 1, 0);
-  gdk_draw_point(tile, style->light_gc[GTK_STATE_NORMAL], 0, 1);
+  GdkGC *bg = gc_of(style, Role::bg, normal);
+  GdkGC *light = gc_of(style, Role::light, normal);
+  gdk_draw_point(tile, bg, 0, 0);
+  gdk_draw_point(tile, bg, 1, 1);
+  gdk_draw_point(tile, light, 1, 0);
+  gdk_draw_point(tile, light, 0, 1);
   return tile;
 }
 
-namespace {
+bool arguments_ok(const char *method, const GtkStyle *style, const GdkWindow *window) {
+  if (style == NULL) {
+    BRINDLE_CHECK_FAILED(method, "style != NULL");
+    return false;
+  }
+  if (window == NULL) {
+    BRINDLE_CHECK_FAILED(method, "window != NULL");
+    return false;
+  }
+  return true;
+}
 
 // ---------------------------------------------------------------------------------------
 // Separator lines
 
-// A label's mnemonic underline ("label") is drawn as the label's text is, in the text
-// colour with the insensitive white edge; every other line is a groove.
-void draw_hline(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                GdkRectangle *area, GtkWidget * /*widget*/, Detail detail, gint x1, gint x2,
-                gint y) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
+namespace {
 
-  if (detail_is(detail, "label")) {
-    GdkGC *white = style->white_gc;
-    GdkGC *fg = style->fg_gc[state_type];
-    ClipScope clip(area, {white, fg});
-    if (state_type == GTK_STATE_INSENSITIVE)
-      draw_line(window, white, Wide{x1} + 1, Wide{y} + 1, Wide{x2} + 1, Wide{y} + 1);
-    draw_line(window, fg, x1, y, x2, y);
-    return;
-  }
-
-  GdkGC *light = style->light_gc[state_type];
-  GdkGC *dark = style->dark_gc[state_type];
+// The separator's groove: dark rows over light ones, as thick as the class says, the join
+// stepped at the ends. A slider's centre line is one too, whatever its detail.
+[[gnu::always_inline]] inline void hline_groove(GtkStyle *style, GdkWindow *window,
+                                                GtkStateType state_type, GdkRectangle *area,
+                                                gint x1, gint x2, gint y) {
+  GdkGC *light = gc_of(style, Role::light, state_type);
+  GdkGC *dark = gc_of(style, Role::dark, state_type);
   const Wide thickness = style_ythickness(style);
   const Wide thickness_light = thickness / 2;
   const Wide thickness_dark = thickness - thickness_light;
@@ -66,15 +68,37 @@ void draw_hline(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   }
 }
 
-// The light part's split lies one pixel further along than in draw_hline.
-void draw_vline(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                GdkRectangle *area, GtkWidget * /*widget*/, Detail /*detail*/, gint y1,
-                gint y2, gint x) {
+}  // namespace
+
+// A label's mnemonic underline ("label") is drawn as the label's text is, in the text
+// colour with the insensitive white edge; every other line is a groove.
+void shared::draw_hline(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                        GdkRectangle *area, GtkWidget * /*widget*/, Detail detail, gint x1,
+                        gint x2, gint y) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
 
-  GdkGC *light = style->light_gc[state_type];
-  GdkGC *dark = style->dark_gc[state_type];
+  if (detail_is(detail, "label")) {
+    GdkGC *white = gc_of(style, Role::white, state_type);
+    GdkGC *fg = gc_of(style, Role::fg, state_type);
+    ClipScope clip(area, {white, fg});
+    if (state_type == GTK_STATE_INSENSITIVE)
+      draw_line(window, white, Wide{x1} + 1, Wide{y} + 1, Wide{x2} + 1, Wide{y} + 1);
+    draw_line(window, fg, x1, y, x2, y);
+    return;
+  }
+  hline_groove(style, window, state_type, area, x1, x2, y);
+}
+
+// The light part's split lies one pixel further along than in draw_hline.
+void shared::draw_vline(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                        GdkRectangle *area, GtkWidget * /*widget*/, Detail /*detail*/, gint y1,
+                        gint y2, gint x) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+
+  GdkGC *light = gc_of(style, Role::light, state_type);
+  GdkGC *dark = gc_of(style, Role::dark, state_type);
   const Wide thickness = style_xthickness(style);
   const Wide thickness_light = thickness / 2;
   const Wide thickness_dark = thickness - thickness_light;
@@ -94,11 +118,11 @@ void draw_vline(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 // ---------------------------------------------------------------------------------------
 // Shadows
 //
-// Each shadow type is eight lines. A corner is an anchor (x or the rightmost column r,
-// y or the bottom row b) plus a small offset; a pen is one of the type's two GCs A and B,
-// or black, or the state's background.
+// Each shadow type is eight lines, each in a GC of the state. A corner is an anchor (x or
+// the rightmost column r, y or the bottom row b) plus a small offset.
 
-enum class Pen : unsigned char { a, b, black, bg };
+namespace {
+
 enum class Col : unsigned char { x, r };
 enum class Row : unsigned char { y, b };
 
@@ -110,98 +134,123 @@ struct Corner {
 };
 
 struct ShadowLine {
-  Pen pen;
+  Role role;
   Corner from;
   Corner to;
 };
 
-using ShadowLines = std::array<ShadowLine, 8>;
-
-//                 pen       from                     to
-constexpr ShadowLines shadow_in_lines = {{
-    {Pen::a, {Col::x, 0, Row::b, 0}, {Col::r, 0, Row::b, 0}},          // outer bottom
-    {Pen::a, {Col::r, 0, Row::y, 0}, {Col::r, 0, Row::b, 0}},          // outer right
-    {Pen::bg, {Col::x, 1, Row::b, -1}, {Col::r, -1, Row::b, -1}},      // inner bottom
-    {Pen::bg, {Col::r, -1, Row::y, 1}, {Col::r, -1, Row::b, -1}},      // inner right
-    {Pen::black, {Col::x, 1, Row::y, 1}, {Col::r, -1, Row::y, 1}},     // inner top
-    {Pen::black, {Col::x, 1, Row::y, 1}, {Col::x, 1, Row::b, -1}},     // inner left
-    {Pen::b, {Col::x, 0, Row::y, 0}, {Col::r, 0, Row::y, 0}},          // outer top
-    {Pen::b, {Col::x, 0, Row::y, 0}, {Col::x, 0, Row::b, 0}},          // outer left
-}};
-
-constexpr ShadowLines shadow_out_lines = {{
-    {Pen::a, {Col::x, 1, Row::b, -1}, {Col::r, -1, Row::b, -1}},       // inner bottom
-    {Pen::a, {Col::r, -1, Row::y, 1}, {Col::r, -1, Row::b, -1}},       // inner right
-    {Pen::b, {Col::x, 0, Row::y, 0}, {Col::r, 0, Row::y, 0}},          // outer top
-    {Pen::b, {Col::x, 0, Row::y, 0}, {Col::x, 0, Row::b, 0}},          // outer left
-    {Pen::bg, {Col::x, 1, Row::y, 1}, {Col::r, -1, Row::y, 1}},        // inner top
-    {Pen::bg, {Col::x, 1, Row::y, 1}, {Col::x, 1, Row::b, -1}},        // inner left
-    {Pen::black, {Col::x, 0, Row::b, 0}, {Col::r, 0, Row::b, 0}},      // outer bottom
-    {Pen::black, {Col::r, 0, Row::y, 0}, {Col::r, 0, Row::b, 0}},      // outer right
-}};
-
-constexpr ShadowLines shadow_etched_lines = {{
-    {Pen::a, {Col::x, 0, Row::b, 0}, {Col::r, 0, Row::b, 0}},          // outer bottom
-    {Pen::a, {Col::r, 0, Row::y, 0}, {Col::r, 0, Row::b, 0}},          // outer right
-    {Pen::b, {Col::x, 0, Row::y, 0}, {Col::r, -1, Row::y, 0}},         // outer top
-    {Pen::b, {Col::x, 0, Row::y, 0}, {Col::x, 0, Row::b, -1}},         // outer left
-    {Pen::a, {Col::x, 1, Row::y, 1}, {Col::r, -1, Row::y, 1}},         // inner top
-    {Pen::a, {Col::x, 1, Row::y, 1}, {Col::x, 1, Row::b, -1}},         // inner left
-    {Pen::b, {Col::x, 1, Row::b, -1}, {Col::r, -1, Row::b, -1}},       // inner bottom
-    {Pen::b, {Col::r, -1, Row::y, 1}, {Col::r, -1, Row::b, -1}},       // inner right
-}};
-
+// The GCs a shadow type clips, in order, and its lines.
+template <std::size_t N>
 struct ShadowKind {
-  Role a;
-  Role b;
-  bool bevel;  // also draws with black_gc and the state's bg_gc
-  const ShadowLines *lines;
+  std::array<Role, N> clipped;
+  std::array<ShadowLine, 8> lines;
 };
 
-const ShadowKind *shadow_kind(gint shadow_type) {
-  static constexpr ShadowKind in{Role::light, Role::dark, true, &shadow_in_lines};
-  static constexpr ShadowKind out{Role::dark, Role::light, true, &shadow_out_lines};
-  static constexpr ShadowKind etched_in{Role::light, Role::dark, false, &shadow_etched_lines};
-  static constexpr ShadowKind etched_out{Role::dark, Role::light, false, &shadow_etched_lines};
-  switch (shadow_type) {
-    case GTK_SHADOW_IN: return &in;
-    case GTK_SHADOW_OUT: return &out;
-    case GTK_SHADOW_ETCHED_IN: return &etched_in;
-    case GTK_SHADOW_ETCHED_OUT: return &etched_out;
-    case GTK_SHADOW_NONE: break;
-  }
-  return nullptr;
+//                                    role         from                   to
+constexpr ShadowKind<4> shadow_in = {
+    {Role::light, Role::dark, Role::black, Role::bg},
+    {{
+        {Role::light, {Col::x, 0, Row::b, 0}, {Col::r, 0, Row::b, 0}},     // outer bottom
+        {Role::light, {Col::r, 0, Row::y, 0}, {Col::r, 0, Row::b, 0}},     // outer right
+        {Role::bg, {Col::x, 1, Row::b, -1}, {Col::r, -1, Row::b, -1}},     // inner bottom
+        {Role::bg, {Col::r, -1, Row::y, 1}, {Col::r, -1, Row::b, -1}},     // inner right
+        {Role::black, {Col::x, 1, Row::y, 1}, {Col::r, -1, Row::y, 1}},    // inner top
+        {Role::black, {Col::x, 1, Row::y, 1}, {Col::x, 1, Row::b, -1}},    // inner left
+        {Role::dark, {Col::x, 0, Row::y, 0}, {Col::r, 0, Row::y, 0}},      // outer top
+        {Role::dark, {Col::x, 0, Row::y, 0}, {Col::x, 0, Row::b, 0}},      // outer left
+    }}};
+
+constexpr ShadowKind<4> shadow_out = {
+    {Role::dark, Role::light, Role::black, Role::bg},
+    {{
+        {Role::dark, {Col::x, 1, Row::b, -1}, {Col::r, -1, Row::b, -1}},   // inner bottom
+        {Role::dark, {Col::r, -1, Row::y, 1}, {Col::r, -1, Row::b, -1}},   // inner right
+        {Role::light, {Col::x, 0, Row::y, 0}, {Col::r, 0, Row::y, 0}},     // outer top
+        {Role::light, {Col::x, 0, Row::y, 0}, {Col::x, 0, Row::b, 0}},     // outer left
+        {Role::bg, {Col::x, 1, Row::y, 1}, {Col::r, -1, Row::y, 1}},       // inner top
+        {Role::bg, {Col::x, 1, Row::y, 1}, {Col::x, 1, Row::b, -1}},       // inner left
+        {Role::black, {Col::x, 0, Row::b, 0}, {Col::r, 0, Row::b, 0}},     // outer bottom
+        {Role::black, {Col::r, 0, Row::y, 0}, {Col::r, 0, Row::b, 0}},     // outer right
+    }}};
+
+constexpr ShadowKind<2> shadow_etched_in = {
+    {Role::light, Role::dark},
+    {{
+        {Role::light, {Col::x, 0, Row::b, 0}, {Col::r, 0, Row::b, 0}},     // outer bottom
+        {Role::light, {Col::r, 0, Row::y, 0}, {Col::r, 0, Row::b, 0}},     // outer right
+        {Role::dark, {Col::x, 0, Row::y, 0}, {Col::r, -1, Row::y, 0}},     // outer top
+        {Role::dark, {Col::x, 0, Row::y, 0}, {Col::x, 0, Row::b, -1}},     // outer left
+        {Role::light, {Col::x, 1, Row::y, 1}, {Col::r, -1, Row::y, 1}},    // inner top
+        {Role::light, {Col::x, 1, Row::y, 1}, {Col::x, 1, Row::b, -1}},    // inner left
+        {Role::dark, {Col::x, 1, Row::b, -1}, {Col::r, -1, Row::b, -1}},   // inner bottom
+        {Role::dark, {Col::r, -1, Row::y, 1}, {Col::r, -1, Row::b, -1}},   // inner right
+    }}};
+
+// The ridge is the groove with light and dark exchanged.
+template <std::size_t N>
+constexpr ShadowKind<N> light_and_dark_exchanged(ShadowKind<N> kind) {
+  const auto exchange = [](Role role) {
+    return role == Role::light ? Role::dark : role == Role::dark ? Role::light : role;
+  };
+  for (Role &role : kind.clipped) role = exchange(role);
+  for (ShadowLine &line : kind.lines) line.role = exchange(line.role);
+  return kind;
 }
 
-void draw_shadow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget * /*widget*/,
-                 Detail /*detail*/, gint x, gint y, gint width, gint height) {
+constexpr ShadowKind<2> shadow_etched_out = light_and_dark_exchanged(shadow_etched_in);
+
+// The kind is a template argument, so that the compiler lays the eight lines out with
+// their offsets and GCs as constants: the table costs nothing at run time.
+template <const auto &kind>
+void draw_shadow_lines(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                       GdkRectangle *area, gint x, gint y, gint width, gint height) {
+  std::array<GdkGC *, kind.clipped.size()> gcs;
+#pragma GCC unroll 4
+  for (std::size_t i = 0; i < gcs.size(); ++i) gcs[i] = gc_of(style, kind.clipped[i], state_type);
+  ClipScope clip(area, gcs, ClipMode::clear_first);
+
+  // GDK takes each coordinate as the int its low 32 bits make.
+  const gint cols[] = {x, to_gint(Wide{x} + width - 1)};
+  const gint rows[] = {y, to_gint(Wide{y} + height - 1)};
+  const auto col = [&](const Corner &c) { return Wide{cols[static_cast<int>(c.col)]} + c.dx; };
+  const auto row = [&](const Corner &c) { return Wide{rows[static_cast<int>(c.row)]} + c.dy; };
+#pragma GCC unroll 8
+  for (const ShadowLine &line : kind.lines)
+    draw_line(window, gc_of(style, line.role, state_type), col(line.from), row(line.from),
+              col(line.to), row(line.to));
+}
+
+}  // namespace
+
+void shared::draw_shadow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                         GtkShadowType shadow_type, GdkRectangle *area, GtkWidget * /*widget*/,
+                         Detail /*detail*/, gint x, gint y, gint width, gint height) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   default_size(window, width, height);
 
-  const ShadowKind *kind = shadow_kind(enum_bits(shadow_type));
-  if (kind == nullptr) return;
-
-  GdkGC *a = gc_of(style, kind->a, state_type);
-  GdkGC *b = gc_of(style, kind->b, state_type);
-  GdkGC *black = style->black_gc;
-  GdkGC *bg = style->bg_gc[state_type];
-  ClipScope clip = kind->bevel ? ClipScope(area, {a, b, black, bg}, ClipScope::clear_first)
-                               : ClipScope(area, {a, b}, ClipScope::clear_first);
-
-  const Wide r = Wide{x} + width - 1;
-  const Wide bottom = Wide{y} + height - 1;
-  const auto col = [&](const Corner &c) { return (c.col == Col::x ? Wide{x} : r) + c.dx; };
-  const auto row = [&](const Corner &c) { return (c.row == Row::y ? Wide{y} : bottom) + c.dy; };
-  for (const ShadowLine &line : *kind->lines) {
-    GdkGC *gc = line.pen == Pen::a ? a : line.pen == Pen::b ? b : line.pen == Pen::black ? black : bg;
-    draw_line(window, gc, col(line.from), row(line.from), col(line.to), row(line.to));
+  switch (enum_bits(shadow_type)) {
+    case GTK_SHADOW_IN:
+      draw_shadow_lines<shadow_in>(style, window, state_type, area, x, y, width, height);
+      break;
+    case GTK_SHADOW_OUT:
+      draw_shadow_lines<shadow_out>(style, window, state_type, area, x, y, width, height);
+      break;
+    case GTK_SHADOW_ETCHED_IN:
+      draw_shadow_lines<shadow_etched_in>(style, window, state_type, area, x, y, width,
+                                         height);
+      break;
+    case GTK_SHADOW_ETCHED_OUT:
+      draw_shadow_lines<shadow_etched_out>(style, window, state_type, area, x, y, width,
+                                         height);
+      break;
   }
 }
 
 // ---------------------------------------------------------------------------------------
 // Polygons and diamonds
+
+namespace {
 
 struct PolygonPens {
   Role up_offset;    // edges running rightward or upward
@@ -225,9 +274,24 @@ bool polygon_pens(gint shadow_type, PolygonPens &pens) {
   return false;
 }
 
-void draw_polygon(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                  GtkShadowType shadow_type, GdkRectangle *area, GtkWidget * /*widget*/,
-                  Detail /*detail*/, GdkPoint *points, gint npoints, gint fill) {
+// An edge's heading on the screen (y grows downward), by exact comparisons of its run
+// and rise: rightward within 45 degrees of +x, upward, leftward or downward within 45
+// degrees of the others. On the diagonals: up-right is upward, down-right downward, both
+// left-going ones leftward. An edge of no length counts as rightward.
+enum class Heading : unsigned char { rightward, upward, leftward, downward };
+
+Heading heading(int dx, int dy) {
+  if (dx == 0 && dy == 0) return Heading::rightward;
+  if (dy < dx) return dx + dy > 0 ? Heading::rightward : Heading::upward;
+  return dx < 0 && std::abs(dy) <= -dx ? Heading::leftward : Heading::downward;
+}
+
+}  // namespace
+
+void shared::draw_polygon(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                          GtkShadowType shadow_type, GdkRectangle *area,
+                          GtkWidget * /*widget*/, Detail /*detail*/, GdkPoint *points,
+                          gint npoints, gint fill) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   BRINDLE_RETURN_IF_FAIL(points != NULL);
@@ -242,37 +306,31 @@ void draw_polygon(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 
   // Under the etched types the fill GC is none of the four and stays unclipped.
   if (fill && npoints > 0)
-    gdk_draw_polygon(window, style->bg_gc[state_type], TRUE, points, npoints);
+    gdk_draw_polygon(window, gc_of(style, Role::bg, state_type), TRUE, points, npoints);
 
-  constexpr double minus_3pi_4 = -2.356194490192345;
-  constexpr double minus_pi_4 = -0.7853981633974483;
-  constexpr double pi_4 = 0.7853981633974483;
-  constexpr double pi_3_4 = 2.356194490192345;
+  // Each edge is drawn over a line one pixel beside it, above a rightward edge and left of
+  // an upward one in the up pens, right of a downward edge and below a leftward one in the
+  // down pens.
   for (gint i = 0; i + 1 < npoints; ++i) {
     const GdkPoint p = points[i];
     const GdkPoint q = points[i + 1];
-    const int dx = q.x - p.x;
-    const int dy = q.y - p.y;
-    const double theta = (dx == 0 && dy == 0) ? 0.0 : std::atan2(dy, dx);
-    GdkGC *offset_gc;
-    GdkGC *edge_gc;
-    int ox;
-    int oy;
-    if (theta > minus_3pi_4 && theta < pi_4) {
-      offset_gc = up_offset;
-      edge_gc = up_edge;
-      ox = theta > minus_pi_4 ? 0 : -1;
-      oy = theta > minus_pi_4 ? -1 : 0;
-    } else {
-      offset_gc = down_offset;
-      edge_gc = down_edge;
-      // The left-going diagonals count as leftward, as a wider atan2 would have them: the
-      // offset line then lies left of the direction of travel, as on every other edge,
-      // whatever the rounding of atan2's result.
-      const bool diagonal = dx < 0 && (dy == dx || dy == -dx);
-      const bool leftward = theta < minus_3pi_4 || theta > pi_3_4 || diagonal;
-      ox = leftward ? 0 : 1;
-      oy = leftward ? 1 : 0;
+    GdkGC *offset_gc = up_offset;
+    GdkGC *edge_gc = up_edge;
+    int ox = 0;
+    int oy = 0;
+    switch (heading(q.x - p.x, q.y - p.y)) {
+      case Heading::rightward: oy = -1; break;
+      case Heading::upward: ox = -1; break;
+      case Heading::downward:
+        offset_gc = down_offset;
+        edge_gc = down_edge;
+        ox = 1;
+        break;
+      case Heading::leftward:
+        offset_gc = down_offset;
+        edge_gc = down_edge;
+        oy = 1;
+        break;
     }
     gdk_draw_line(window, offset_gc, p.x + ox, p.y + oy, q.x + ox, q.y + oy);
     gdk_draw_line(window, edge_gc, p.x, p.y, q.x, q.y);
@@ -282,6 +340,8 @@ void draw_polygon(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 // Three nested outlines k = 2, 1, 0 inscribed in the rectangle: the lower halves first,
 // then the upper halves. A corner is an anchor (the left or top edge, the half size, the
 // full size) plus a small offset.
+namespace {
+
 enum class Span : unsigned char { start, half, full };
 
 struct DiamondCorner {
@@ -314,75 +374,70 @@ constexpr std::array<DiamondLine, 12> diamond_lines = {{
     {{Span::half, 0, Span::start, 0}, {Span::full, 0, Span::half, 0}, Role::dark, Role::light},
 }};
 
-void draw_diamond(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                  GtkShadowType shadow_type, GdkRectangle *area, GtkWidget * /*widget*/,
-                  Detail /*detail*/, gint x, gint y, gint width, gint height) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
-  default_size(window, width, height);
-
-  // Clipped before the shadow type is looked at, so for every type.
-  ClipScope clip(area, {style->light_gc[state_type], style->bg_gc[state_type],
-                        style->dark_gc[state_type], style->black_gc});
-  const gint shadow = enum_bits(shadow_type);
-  if (shadow != GTK_SHADOW_IN && shadow != GTK_SHADOW_OUT) return;
-
+// The shadow type's column is a template argument, so that the compiler lays the lines out
+// with their offsets and GCs as constants.
+template <Role DiamondLine::*role>
+void draw_diamond_lines(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint x,
+                        gint y, gint width, gint height) {
   const Wide hw = width / 2;
   const Wide hh = height / 2;
   const auto at = [](Span s, Wide start, Wide half, Wide full, int d) {
     return (s == Span::start ? start : s == Span::half ? start + half : start + full) + d;
   };
-  for (const DiamondLine &line : diamond_lines) {
-    const Role role = shadow == GTK_SHADOW_IN ? line.in : line.out;
-    draw_line(window, gc_of(style, role, state_type),
-              at(line.from.h, x, hw, width, line.from.dx), at(line.from.v, y, hh, height, line.from.dy),
-              at(line.to.h, x, hw, width, line.to.dx), at(line.to.v, y, hh, height, line.to.dy));
-  }
+#pragma GCC unroll 12
+  for (const DiamondLine &line : diamond_lines)
+    draw_line(window, gc_of(style, line.*role, state_type),
+              at(line.from.h, x, hw, width, line.from.dx),
+              at(line.from.v, y, hh, height, line.from.dy), at(line.to.h, x, hw, width, line.to.dx),
+              at(line.to.v, y, hh, height, line.to.dy));
+}
+
+}  // namespace
+
+void shared::draw_diamond(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                          GtkShadowType shadow_type, GdkRectangle *area,
+                          GtkWidget * /*widget*/, Detail /*detail*/, gint x, gint y,
+                          gint width, gint height) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  default_size(window, width, height);
+
+  // Clipped before the shadow type is looked at, so for every type.
+  ClipScope clip(area, {gc_of(style, Role::light, state_type), gc_of(style, Role::bg, state_type),
+                        gc_of(style, Role::dark, state_type),
+                        gc_of(style, Role::black, state_type)});
+  const gint shadow = enum_bits(shadow_type);
+  if (shadow != GTK_SHADOW_IN && shadow != GTK_SHADOW_OUT) return;
+
+  if (shadow == GTK_SHADOW_IN)
+    draw_diamond_lines<&DiamondLine::in>(style, window, state_type, x, y, width, height);
+  else
+    draw_diamond_lines<&DiamondLine::out>(style, window, state_type, x, y, width, height);
 }
 
 // ---------------------------------------------------------------------------------------
-// Text and the shapes this engine leaves empty
+// Text
 
-void draw_string(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                 GdkRectangle *area, GtkWidget * /*widget*/, Detail /*detail*/, gint x, gint y,
-                 const gchar *string) {
+void shared::draw_string(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                         GdkRectangle *area, GtkWidget * /*widget*/, Detail /*detail*/, gint x,
+                         gint y, const gchar *string) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
 
-  ClipScope clip(area, {style->white_gc, style->fg_gc[state_type]});
+  GdkGC *white = gc_of(style, Role::white, state_type);
+  GdkGC *fg = gc_of(style, Role::fg, state_type);
+  ClipScope clip(area, {white, fg});
   // Insensitive text shows a white edge below and right of every stroke.
   if (state_type == GTK_STATE_INSENSITIVE)
-    gdk_draw_string(window, style_font(style), style->white_gc, to_gint(Wide{x} + 1),
+    gdk_draw_string(window, style_font(style), white, to_gint(Wide{x} + 1),
                     to_gint(Wide{y} + 1), string);
-  gdk_draw_string(window, style_font(style), style->fg_gc[state_type], x, y, string);
+  gdk_draw_string(window, style_font(style), fg, x, y, string);
 }
-
-#if !BRINDLE_GTK2
-void draw_oval(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type*/,
-               GtkShadowType /*shadow_type*/, GdkRectangle * /*area*/, GtkWidget * /*widget*/,
-               Detail /*detail*/, gint /*x*/, gint /*y*/, gint /*width*/, gint /*height*/) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
-}
-
-void draw_cross(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type*/,
-                GtkShadowType /*shadow_type*/, GdkRectangle * /*area*/, GtkWidget * /*widget*/,
-                Detail /*detail*/, gint /*x*/, gint /*y*/, gint /*width*/, gint /*height*/) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
-}
-
-void draw_ramp(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type*/,
-               GtkShadowType /*shadow_type*/, GdkRectangle * /*area*/, GtkWidget * /*widget*/,
-               Detail /*detail*/, GtkArrowType /*arrow_type*/, gint /*x*/, gint /*y*/,
-               gint /*width*/, gint /*height*/) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
-}
-#endif
 
 // ---------------------------------------------------------------------------------------
 // Boxes
+
+namespace {
 
 // A trough drawn into a pixmap has no window background to carry the checker: the same
 // dither, in phase with the drawable's origin, is painted into the trough's rectangle
@@ -406,8 +461,8 @@ void draw_trough_dither(GtkStyle *style, GdkWindow *window, GdkRectangle *area, 
   }
   if (left >= right || top >= bottom) return;
 
-  GdkGC *bg = style->bg_gc[GTK_STATE_NORMAL];
-  GdkGC *light = style->light_gc[GTK_STATE_NORMAL];
+  GdkGC *bg = gc_of(style, Role::bg, normal);
+  GdkGC *light = gc_of(style, Role::light, normal);
   draw_rectangle(window, bg, true, left, top, right - left, bottom - top);
   Wide first = left + top;
   if (first % 2 == 0) ++first;
@@ -428,8 +483,9 @@ void draw_trough_background(GtkStyle *style, GdkWindow *window) {
   gdk_pixmap_unref(tile);
 }
 
-void fill_clipped(GdkWindow *window, GdkGC *gc, GdkRectangle *area, Wide x, Wide y,
-                  Wide width, Wide height) {
+[[gnu::always_inline]] inline void fill_clipped(GdkWindow *window, GdkGC *gc,
+                                                GdkRectangle *area, Wide x, Wide y, Wide width,
+                                                Wide height) {
   ClipScope clip(area, {gc});
   draw_rectangle(window, gc, true, x, y, width, height);
 }
@@ -444,7 +500,7 @@ void box_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gin
   if (detail_is(detail, "trough")) {
     if (widget_is_progress_bar(widget)) {
       // Light in every state; only the frame sees the state.
-      fill_clipped(window, style->light_gc[GTK_STATE_NORMAL], area, x, y, width, height);
+      fill_clipped(window, gc_of(style, Role::light, normal), area, x, y, width, height);
       brindle_hand_on_paint_shadow(style, window, state_type, shadow, area, widget, detail, x,
                                    y, width, height);
     } else if (drawable_is_pixmap(window)) {
@@ -455,12 +511,12 @@ void box_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gin
     return;
   }
   if (detail_is(detail, "menuitem") || detail_is(detail, "menubar")) {
-    fill_clipped(window, style->bg_gc[state_type], area, x, y, width, height);
+    fill_clipped(window, gc_of(style, Role::bg, state_type), area, x, y, width, height);
     return;
   }
   if (detail_is(detail, "bar")) {
-    fill_clipped(window, style->bg_gc[GTK_STATE_SELECTED], area, Wide{x} + 1, Wide{y} + 1,
-                 Wide{width} - 2, Wide{height} - 2);
+    fill_clipped(window, gc_of(style, Role::bg, GTK_STATE_SELECTED), area, Wide{x} + 1,
+                 Wide{y} + 1, Wide{width} - 2, Wide{height} - 2);
     return;
   }
 
@@ -469,32 +525,31 @@ void box_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gin
     gtk_style_apply_default_background(style, window, widget_owns_window(window, widget),
                                        state_type, area, x, y, width, height);
   else
-    fill_clipped(window, style->bg_gc[state_type], area, x, y, width, height);
+    fill_clipped(window, gc_of(style, Role::bg, state_type), area, x, y, width, height);
   brindle_hand_on_paint_shadow(style, window, state_type, shadow, area, widget, detail, x, y,
                                width, height);
 }
 
-namespace {
-
-void draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-              GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget, Detail detail,
-              gint x, gint y, gint width, gint height) {
+// The slots whose figure the GTK 2 twin also calls take the figure's body in (flatten):
+// the call would cost a copy of every argument.
+[[gnu::flatten]]
+void shared::draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                      GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                      Detail detail, gint x, gint y, gint width, gint height) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   box_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
              width, height);
 }
 
-}  // namespace
-
 void flat_box_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                      GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
                      gint width, gint height) {
   default_size(window, width, height);
 
-  GdkGC *fill = detail_is(detail, "viewportbin") ? style->bg_gc[GTK_STATE_NORMAL]
-                                                 : style->bg_gc[state_type];
-  if (style->bg_pixmap[state_type] != nullptr && fill == style->bg_gc[state_type] &&
+  GdkGC *state_fill = gc_of(style, Role::bg, state_type);
+  GdkGC *fill = detail_is(detail, "viewportbin") ? gc_of(style, Role::bg, normal) : state_fill;
+  if (style->bg_pixmap[state_type] != nullptr && fill == state_fill &&
       !drawable_is_pixmap(window)) {
     gtk_style_apply_default_background(style, window, widget_owns_window(window, widget),
                                        state_type, area, x, y, width, height);
@@ -505,14 +560,15 @@ void flat_box_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type
   draw_rectangle(window, fill, true, x, y, width, height);
   // The outline runs along the box's outermost ring and is never clipped.
   if (detail_is(detail, "tooltip"))
-    draw_rectangle(window, style->black_gc, false, x, y, Wide{width} - 1, Wide{height} - 1);
+    draw_rectangle(window, gc_of(style, Role::black, state_type), false, x, y,
+                   Wide{width} - 1, Wide{height} - 1);
 }
 
-namespace {
-
-void draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                   GtkShadowType /*shadow_type*/, GdkRectangle *area, GtkWidget *widget,
-                   Detail detail, gint x, gint y, gint width, gint height) {
+[[gnu::flatten]]
+void shared::draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                           GtkShadowType /*shadow_type*/, GdkRectangle *area,
+                           GtkWidget *widget, Detail detail, gint x, gint y, gint width,
+                           gint height) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   flat_box_figure(style, window, state_type, area, widget, detail, x, y, width, height);
@@ -520,14 +576,16 @@ void draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 
 // ---------------------------------------------------------------------------------------
 // Check and option indicators: fixed colours of the normal state, whatever the widget's.
-
-}  // namespace
+//
+// GTK asks for these only from check and radio buttons and their menu items, which pass a
+// realised window and the indicator's own size: the two methods check no argument and take
+// no size from the window, and so cost no more than their drawing.
 
 void check_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
                   GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
                   gint width, gint height) {
-  GdkGC *black = style->black_gc;
-  GdkGC *field = style->light_gc[GTK_STATE_NORMAL];
+  GdkGC *black = gc_of(style, Role::black, normal);
+  GdkGC *field = gc_of(style, Role::light, normal);
   ClipScope clip(area, {black, field});
   draw_rectangle(window, field, true, x, y, width, height);
 
@@ -552,29 +610,27 @@ void check_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, g
                    to_gint(height + 2 * yt));
 }
 
-namespace {
-
-void draw_check(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                Detail detail, gint x, gint y, gint width, gint height) {
+void shared::draw_check(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                        GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                        Detail detail, gint x, gint y, gint width, gint height) {
   check_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
                width, height);
 }
 
 // Every figure is drawn as an outline and then filled. Empty figures (the centre below
 // 3 pixels, the dot below 7) are skipped.
-void draw_option(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type*/,
-                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget * /*widget*/,
-                 Detail /*detail*/, gint x, gint y, gint width, gint height) {
+void shared::draw_option(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type*/,
+                         GtkShadowType shadow_type, GdkRectangle *area, GtkWidget * /*widget*/,
+                         Detail /*detail*/, gint x, gint y, gint width, gint height) {
   constexpr gint deg45 = 45 * 64;
   constexpr gint deg180 = 180 * 64;
   constexpr gint deg225 = 225 * 64;
   constexpr gint deg360 = 360 * 64;
 
-  GdkGC *light = style->light_gc[GTK_STATE_NORMAL];
-  GdkGC *bg = style->bg_gc[GTK_STATE_NORMAL];
-  GdkGC *dark = style->dark_gc[GTK_STATE_NORMAL];
-  GdkGC *black = style->black_gc;
+  GdkGC *light = gc_of(style, Role::light, normal);
+  GdkGC *bg = gc_of(style, Role::bg, normal);
+  GdkGC *dark = gc_of(style, Role::dark, normal);
+  GdkGC *black = gc_of(style, Role::black, normal);
   ClipScope clip(area, {light, bg, dark, black});
 
   const auto figure = [&](GdkGC *gc, Wide inset, gint angle1, gint angle2) {
@@ -597,15 +653,14 @@ void draw_option(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type*/
 // ---------------------------------------------------------------------------------------
 // Arrows
 
-}  // namespace
-
 void arrow_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
                   GdkRectangle *area, GtkWidget *widget, Detail detail, gint arrow_type,
                   gint fill, gint x, gint y, gint width, gint height) {
   default_size(window, width, height);
 
   const bool menuitem = detail_is(detail, "menuitem");
-  GdkGC *gc = menuitem ? style->fg_gc[state_type] : style->black_gc;
+  GdkGC *gc =
+      menuitem ? gc_of(style, Role::fg, state_type) : gc_of(style, Role::black, state_type);
   if (fill && !menuitem)
     box_figure(style, window, state_type, shadow, area, widget, detail, x, y, width, height);
 
@@ -649,11 +704,11 @@ void arrow_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, g
   gdk_draw_polygon(window, gc, FALSE, points.data(), 3);
 }
 
-namespace {
-
-void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget, Detail detail,
-                GtkArrowType arrow_type, gint fill, gint x, gint y, gint width, gint height) {
+[[gnu::flatten]]
+void shared::draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                        GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                        Detail detail, GtkArrowType arrow_type, gint fill, gint x, gint y,
+                        gint width, gint height) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   arrow_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail,
@@ -663,6 +718,8 @@ void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 // ---------------------------------------------------------------------------------------
 // Gapped frames: the closed figure through GTK, then the style's background over a strip
 // of the frame's outer edge on the open side.
+
+namespace {
 
 // The strip as GDK's rectangle holds it. A strip of negative extent has no place in the
 // rectangle's unsigned fields and is not painted. Only the widget's own window takes the
@@ -704,10 +761,12 @@ void paint_gap_strip(GtkStyle *style, GdkWindow *window, GtkStateType state_type
   }
 }
 
-void draw_shadow_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                     GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                     Detail detail, gint x, gint y, gint width, gint height,
-                     GtkPositionType gap_side, gint gap_x, gint gap_width) {
+}  // namespace
+
+void shared::draw_shadow_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                             GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                             Detail detail, gint x, gint y, gint width, gint height,
+                             GtkPositionType gap_side, gint gap_x, gint gap_width) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   brindle_hand_on_paint_shadow(style, window, state_type, enum_bits(shadow_type), area, widget,
@@ -716,10 +775,10 @@ void draw_shadow_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type
                   enum_bits(gap_side), gap_x, gap_width);
 }
 
-void draw_box_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                  GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                  Detail detail, gint x, gint y, gint width, gint height,
-                  GtkPositionType gap_side, gint gap_x, gint gap_width) {
+void shared::draw_box_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                          GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                          Detail detail, gint x, gint y, gint width, gint height,
+                          GtkPositionType gap_side, gint gap_x, gint gap_width) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   brindle_hand_on_paint_box(style, window, state_type, enum_bits(shadow_type), area, widget,
@@ -729,10 +788,10 @@ void draw_box_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 }
 
 // The whole side is opened but for its corners, which keep their frame.
-void draw_extension(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                    GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                    Detail detail, gint x, gint y, gint width, gint height,
-                    GtkPositionType gap_side) {
+void shared::draw_extension(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                            GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                            Detail detail, gint x, gint y, gint width, gint height,
+                            GtkPositionType gap_side) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   brindle_hand_on_paint_box(style, window, state_type, enum_bits(shadow_type), area, widget,
@@ -762,28 +821,23 @@ void draw_extension(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 // ---------------------------------------------------------------------------------------
 // Focus rectangle and option-menu tab
 
-void draw_focus(GtkStyle *style, GdkWindow *window,
-#if BRINDLE_GTK2
-                GtkStateType /*state_type*/,
-#endif
-                GdkRectangle *area, GtkWidget * /*widget*/, Detail /*detail*/, gint x, gint y,
-                gint width, gint height) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
+void focus_figure(GtkStyle *style, GdkWindow *window, GdkRectangle *area,
+                  GtkWidget * /*widget*/, Detail /*detail*/, gint x, gint y, gint width,
+                  gint height) {
   // A size taken from the window is one less, so that the outline, which passes through
   // x + width, is the window's outermost ring.
   const Defaulted d = default_size(window, width, height);
   const Wide w = Wide{width} - (d.width ? 1 : 0);
   const Wide h = Wide{height} - (d.height ? 1 : 0);
 
-  GdkGC *black = style->black_gc;
+  GdkGC *black = gc_of(style, Role::black, normal);
   ClipScope clip(area, {black});
   draw_rectangle(window, black, false, x, y, w, h);
 }
 
-void draw_tab(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-              GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget, Detail detail,
-              gint x, gint y, gint width, gint height) {
+void shared::draw_tab(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                      GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                      Detail detail, gint x, gint y, gint width, gint height) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   brindle_hand_on_paint_box(style, window, state_type, enum_bits(shadow_type), area, widget,
@@ -795,8 +849,6 @@ void draw_tab(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 
 // The line is measured from the origin of the slider's window (the box's, where the slider
 // has none).
-}  // namespace
-
 void slider_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
                    GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
                    gint width, gint height, gint orientation) {
@@ -808,15 +860,27 @@ void slider_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, 
   const Wide ox = slider_origin_x(x);
   const Wide oy = slider_origin_y(y);
   if (orientation == GTK_ORIENTATION_HORIZONTAL)
-    draw_vline(style, window, state_type, area, widget, detail, to_gint(oy + yt),
-               to_gint(oy + height - yt - 1), to_gint(ox + width / 2));
+    shared::draw_vline(style, window, state_type, area, widget, detail, to_gint(oy + yt),
+                       to_gint(oy + height - yt - 1), to_gint(ox + width / 2));
   else
-    draw_hline(style, window, state_type, area, widget, detail, to_gint(ox + xt),
-               to_gint(ox + width - xt - 1), to_gint(oy + height / 2));
+    hline_groove(style, window, state_type, area, to_gint(ox + xt),
+                 to_gint(ox + width - xt - 1), to_gint(oy + height / 2));
 }
 
-// Ridges of period 3 across the inner rectangle, clipped to it alone. An inner rectangle
-// of negative extent is taken as empty: no ridge shows.
+[[gnu::flatten]]
+void shared::draw_slider(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                         GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                         Detail detail, gint x, gint y, gint width, gint height,
+                         GtkOrientation orientation) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  slider_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
+                width, height, enum_bits(orientation));
+}
+
+// Ridges across the inner rectangle, clipped to it alone: in every period of three
+// columns a light one, a dark one and one the box drew. An inner rectangle of negative
+// extent is taken as empty: no ridge shows.
 void handle_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
                    GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
                    gint width, gint height) {
@@ -825,8 +889,8 @@ void handle_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, 
   brindle_hand_on_paint_box(style, window, state_type, shadow, area, widget, detail, x, y,
                             width, height);
 
-  GdkGC *light = style->light_gc[state_type];
-  GdkGC *dark = style->dark_gc[state_type];
+  GdkGC *light = gc_of(style, Role::light, state_type);
+  GdkGC *dark = gc_of(style, Role::dark, state_type);
   const Wide xt = style_xthickness(style);
   const Wide yt = style_ythickness(style);
   const Wide inner_width = std::max<Wide>(Wide{width} - 2 * xt, 0);
@@ -835,102 +899,35 @@ void handle_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, 
   ClipScope clip(&inner, {light, dark});
   if (inner.width == 0 || inner.height == 0) return;
 
-  // Only the iterations that can reach the clip rectangle are drawn; the others would
-  // leave no pixel.
+  // The ridges are laid two at a time, and only the first of each pair is tested against
+  // the right edge: the second may lie right of the rectangle, where the clip leaves
+  // nothing of it. Pairs that cannot reach the clip rectangle are skipped.
+  constexpr Wide ridge_period = 3;
   const Wide top = y + yt;
   const Wide bottom = Wide{y} + height;
+  const Wide left = x + xt;
   const Wide end = Wide{x} + width - xt;
   const Wide clip_left = inner.x;
   const Wide clip_right = clip_left + inner.width;
-  Wide col = x + xt;
-  if (col + 4 < clip_left) col += (clip_left - 4 - col) / 6 * 6;
-  for (; col < end && col < clip_right; col += 6) {
+  Wide ridge = 0;
+  if (left + 4 < clip_left) ridge = (clip_left - 4 - left) / (2 * ridge_period) * 2;
+  for (;; ++ridge) {
+    const Wide col = left + ridge * ridge_period;
+    if (ridge % 2 == 0 && !(col < end && col < clip_right)) break;
     draw_line(window, light, col, top, col, bottom);
     draw_line(window, dark, col + 1, top, col + 1, bottom);
-    draw_line(window, light, col + 3, top, col + 3, bottom);
-    draw_line(window, dark, col + 4, top, col + 4, bottom);
   }
 }
 
-namespace {
-
-void draw_slider(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                 Detail detail, gint x, gint y, gint width, gint height,
-                 GtkOrientation orientation) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
-  slider_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
-                width, height, enum_bits(orientation));
-}
-
-void draw_handle(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                 Detail detail, gint x, gint y, gint width, gint height,
-                 GtkOrientation /*orientation*/) {
+[[gnu::flatten]]
+void shared::draw_handle(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                         GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                         Detail detail, gint x, gint y, gint width, gint height,
+                         GtkOrientation /*orientation*/) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   handle_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
                 width, height);
 }
-
-}  // namespace
-
-// ---------------------------------------------------------------------------------------
-// The style class: every slot the engine's own.
-
-#if !BRINDLE_GTK2
-constinit GtkStyleClass engine_style_class = {
-    .xthickness = 2,
-    .ythickness = 2,
-    .draw_hline = draw_hline,
-    .draw_vline = draw_vline,
-    .draw_shadow = draw_shadow,
-    .draw_polygon = draw_polygon,
-    .draw_arrow = draw_arrow,
-    .draw_diamond = draw_diamond,
-    .draw_oval = draw_oval,
-    .draw_string = draw_string,
-    .draw_box = draw_box,
-    .draw_flat_box = draw_flat_box,
-    .draw_check = draw_check,
-    .draw_option = draw_option,
-    .draw_cross = draw_cross,
-    .draw_ramp = draw_ramp,
-    .draw_tab = draw_tab,
-    .draw_shadow_gap = draw_shadow_gap,
-    .draw_box_gap = draw_box_gap,
-    .draw_extension = draw_extension,
-    .draw_focus = draw_focus,
-    .draw_slider = draw_slider,
-    .draw_handle = draw_handle,
-};
-#else
-// GTK 2 has no oval, cross or ramp; its style class takes the other slots from here.
-constexpr GtkStyleClass shared_figures() {
-  GtkStyleClass figures{};
-  figures.draw_hline = draw_hline;
-  figures.draw_vline = draw_vline;
-  figures.draw_shadow = draw_shadow;
-  figures.draw_polygon = draw_polygon;
-  figures.draw_arrow = draw_arrow;
-  figures.draw_diamond = draw_diamond;
-  figures.draw_string = draw_string;
-  figures.draw_box = draw_box;
-  figures.draw_flat_box = draw_flat_box;
-  figures.draw_check = draw_check;
-  figures.draw_option = draw_option;
-  figures.draw_tab = draw_tab;
-  figures.draw_shadow_gap = draw_shadow_gap;
-  figures.draw_box_gap = draw_box_gap;
-  figures.draw_extension = draw_extension;
-  figures.draw_focus = draw_focus;
-  figures.draw_slider = draw_slider;
-  figures.draw_handle = draw_handle;
-  return figures;
-}
-
-constinit const GtkStyleClass figures = shared_figures();
-#endif
 
 }  // namespace brindle

@@ -10,7 +10,6 @@
 #include <climits>
 #include <cstddef>
 #include <cstring>
-#include <initializer_list>
 
 #include "toolkit.h"
 
@@ -26,13 +25,22 @@ consteval const char *base_name(const char *path) {
 
 // g_return_if_fail's message, with the bare method name: in C++ GLib's own macro would
 // record a whole signature.
-#define BRINDLE_RETURN_IF_FAIL(expr)                                                   \
-  do {                                                                                 \
-    if (!(expr)) {                                                                     \
-      g_log(nullptr, G_LOG_LEVEL_CRITICAL, "file %s: line %d (%s): assertion `%s' failed.", \
-            ::brindle::base_name(__FILE__), __LINE__, __func__, #expr);                \
-      return;                                                                          \
-    }                                                                                  \
+// The message is logged out of line, so that a method's common path stays short.
+[[gnu::cold, gnu::noinline]] inline void check_failed(const char *file, int line,
+                                                      const char *method, const char *expr) {
+  g_log(nullptr, G_LOG_LEVEL_CRITICAL, "file %s: line %d (%s): assertion `%s' failed.", file,
+        line, method, expr);
+}
+
+#define BRINDLE_CHECK_FAILED(method, expr_text) \
+  ::brindle::check_failed(::brindle::base_name(__FILE__), __LINE__, method, expr_text)
+
+#define BRINDLE_RETURN_IF_FAIL(expr)        \
+  do {                                      \
+    if (!(expr)) {                          \
+      BRINDLE_CHECK_FAILED(__func__, #expr); \
+      return;                               \
+    }                                       \
   } while (0)
 
 // Coordinates are worked out in 64 bits, so that no value a caller passes can overflow,
@@ -72,8 +80,12 @@ inline Defaulted default_size(GdkWindow *window, gint &width, gint &height) {
   return d;
 }
 
-// The style's GCs by role; `Normal` picks the GC of GTK_STATE_NORMAL whatever the state.
+// The style's GCs by role, in the given state; with `normal` for the state, the GC of
+// GTK_STATE_NORMAL whatever the widget's state. black and white have one GC for all states.
 enum class Role : unsigned char { fg, bg, light, dark, black, white };
+
+struct NormalState {};
+inline constexpr NormalState normal{};
 
 inline GdkGC *gc_of(const GtkStyle *style, Role role, GtkStateType state) {
   switch (role) {
@@ -87,41 +99,54 @@ inline GdkGC *gc_of(const GtkStyle *style, Role role, GtkStateType state) {
   return style->black_gc;
 }
 
-// Exact, case-sensitive equality; a NULL detail is none of the names.
-inline bool detail_is(const gchar *detail, const char *name) {
-  return detail != nullptr && std::strcmp(detail, name) == 0;
+inline GdkGC *gc_of(const GtkStyle *style, Role role, NormalState) {
+  return gc_of(style, role, GTK_STATE_NORMAL);
 }
+
+// Exact, case-sensitive equality; a NULL detail is none of the names. The first letters
+// settle most comparisons without a call.
+inline bool detail_is(const gchar *detail, const char *name) {
+  return detail != nullptr && detail[0] == name[0] && std::strcmp(detail, name) == 0;
+}
+
+enum class ClipMode : unsigned char { plain, clear_first };
 
 // Sets one clip rectangle on an ordered list of the style's GCs and clears them again in
 // the same order. With no area it touches nothing, unless asked to clear first (the
-// shadow does, so that a clip left by anyone else cannot cut its frame).
+// shadow does, so that a clip left by anyone else cannot cut its frame). The number of
+// GCs is the list's length, fixed where the scope is made: no figure clips more than
+// four, and a list of five does not compile.
+template <std::size_t N>
 class ClipScope {
- public:
-  enum Mode { plain, clear_first };
+  static_assert(N >= 1 && N <= 4, "a figure clips one to four of the style's GCs");
 
-  ClipScope(GdkRectangle *area, std::initializer_list<GdkGC *> gcs, Mode mode = plain)
-      : area_(area) {
-    for (GdkGC *gc : gcs) gcs_[count_++] = gc;
-    if (mode == clear_first)
-      for (std::size_t i = 0; i < count_; ++i) gdk_gc_set_clip_rectangle(gcs_[i], nullptr);
-    if (area_ != nullptr)
-      for (std::size_t i = 0; i < count_; ++i) gdk_gc_set_clip_rectangle(gcs_[i], area_);
+ public:
+  ClipScope(GdkRectangle *area, const std::array<GdkGC *, N> &gcs,
+            ClipMode mode = ClipMode::plain)
+      : area_(area), gcs_(gcs) {
+    if (mode == ClipMode::clear_first) set_clip(nullptr);
+    if (area_ != nullptr) set_clip(area_);
   }
+  ClipScope(GdkRectangle *area, GdkGC *const (&gcs)[N], ClipMode mode = ClipMode::plain)
+      : ClipScope(area, std::to_array(gcs), mode) {}
   ClipScope(const ClipScope &) = delete;
   ClipScope &operator=(const ClipScope &) = delete;
   ~ClipScope() { release(); }
 
   // Clears early, where a figure must be unclipped before it asks GTK for more.
   void release() {
-    if (area_ != nullptr)
-      for (std::size_t i = 0; i < count_; ++i) gdk_gc_set_clip_rectangle(gcs_[i], nullptr);
+    if (area_ != nullptr) set_clip(nullptr);
     area_ = nullptr;
   }
 
  private:
+  void set_clip(GdkRectangle *rectangle) {
+#pragma GCC unroll 4
+    for (GdkGC *gc : gcs_) gdk_gc_set_clip_rectangle(gc, rectangle);
+  }
+
   GdkRectangle *area_;
-  std::array<GdkGC *, 4> gcs_{};
-  std::size_t count_ = 0;
+  std::array<GdkGC *, N> gcs_;
 };
 
 // GDK draws a rectangle or arc of size -1 over the whole drawable, and X takes any other

@@ -1,4 +1,6 @@
-// What the engine's two sources share: the style class whose methods draw every figure.
+// What the engine's sources and each toolkit's module share: the drawing methods, the
+// figures behind the slots a toolkit wraps, and the style-class slots both toolkits fill
+// alike. Each toolkit's module adds the slots that are its own.
 #ifndef BRINDLE_ENGINE_H
 #define BRINDLE_ENGINE_H
 
@@ -12,6 +14,10 @@ namespace brindle {
 // of `window`; NULL if no pixmap can be made there. The caller drops the reference.
 GdkPixmap *new_checker_tile(GtkStyle *style, GdkWindow *window);
 
+// The argument checks of a method a toolkit's class adds, made and reported in the drawing
+// source as every method's are; false (and one critical message) if one fails.
+bool arguments_ok(const char *method, const GtkStyle *style, const GdkWindow *window);
+
 // The figures behind the slots a toolkit's own methods wrap, for arguments the method has
 // checked. They take the caller's enumerations as the ints they carry: a C caller may pass
 // any int, and C++ may not pass such a value on as the enumeration.
@@ -21,12 +27,15 @@ void box_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gin
 void flat_box_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                      GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
                      gint width, gint height);
-void arrow_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
-                  GdkRectangle *area, GtkWidget *widget, Detail detail, gint arrow_type,
-                  gint fill, gint x, gint y, gint width, gint height);
 void check_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
                   GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
                   gint width, gint height);
+void arrow_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
+                  GdkRectangle *area, GtkWidget *widget, Detail detail, gint arrow_type,
+                  gint fill, gint x, gint y, gint width, gint height);
+// GTK+ 1.2's focus slot takes no state, GTK 2's does: each toolkit's slot wraps this.
+void focus_figure(GtkStyle *style, GdkWindow *window, GdkRectangle *area, GtkWidget *widget,
+                  Detail detail, gint x, gint y, gint width, gint height);
 void slider_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
                    GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
                    gint width, gint height, gint orientation);
@@ -34,14 +43,93 @@ void handle_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, 
                    GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
                    gint width, gint height);
 
-#if !BRINDLE_GTK2
-// Written by nobody after load, but kept out of read-only storage: programs of GTK+ 1.2's
-// era write through style->klass (a widget's thickness, say).
-extern GtkStyleClass engine_style_class;
-#else
-// The figures of the slots GTK 2 shares with GTK+ 1.2, for the twin's style class.
-extern const GtkStyleClass figures;
-#endif
+// The methods of the slots both toolkits share, with GTK's signatures.
+namespace shared {
+
+void draw_hline(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                GdkRectangle *area, GtkWidget *widget, Detail detail, gint x1, gint x2,
+                gint y);
+void draw_vline(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                GdkRectangle *area, GtkWidget *widget, Detail detail, gint y1, gint y2,
+                gint x);
+void draw_shadow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                 Detail detail, gint x, gint y, gint width, gint height);
+void draw_polygon(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                  GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                  Detail detail, GdkPoint *points, gint npoints, gint fill);
+void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                Detail detail, GtkArrowType arrow_type, gint fill, gint x, gint y,
+                gint width, gint height);
+void draw_diamond(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                  GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                  Detail detail, gint x, gint y, gint width, gint height);
+void draw_string(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                 GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
+                 const gchar *string);
+void draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+              GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+              Detail detail, gint x, gint y, gint width, gint height);
+void draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                   GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                   Detail detail, gint x, gint y, gint width, gint height);
+void draw_check(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                Detail detail, gint x, gint y, gint width, gint height);
+void draw_option(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                 Detail detail, gint x, gint y, gint width, gint height);
+void draw_tab(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+              GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+              Detail detail, gint x, gint y, gint width, gint height);
+void draw_shadow_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                     GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                     Detail detail, gint x, gint y, gint width, gint height,
+                     GtkPositionType gap_side, gint gap_x, gint gap_width);
+void draw_box_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                  GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                  Detail detail, gint x, gint y, gint width, gint height,
+                  GtkPositionType gap_side, gint gap_x, gint gap_width);
+void draw_extension(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                    GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                    Detail detail, gint x, gint y, gint width, gint height,
+                    GtkPositionType gap_side);
+void draw_slider(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                 Detail detail, gint x, gint y, gint width, gint height,
+                 GtkOrientation orientation);
+void draw_handle(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                 Detail detail, gint x, gint y, gint width, gint height,
+                 GtkOrientation orientation);
+
+}  // namespace shared
+
+// The slots both toolkits' style classes fill with the shared methods; every other member
+// is left zero here, for each toolkit's class to add its own (which GCC would warn of).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+inline constexpr GtkStyleClass shared_figures = {
+    .draw_hline = shared::draw_hline,
+    .draw_vline = shared::draw_vline,
+    .draw_shadow = shared::draw_shadow,
+    .draw_polygon = shared::draw_polygon,
+    .draw_arrow = shared::draw_arrow,
+    .draw_diamond = shared::draw_diamond,
+    .draw_string = shared::draw_string,
+    .draw_box = shared::draw_box,
+    .draw_flat_box = shared::draw_flat_box,
+    .draw_check = shared::draw_check,
+    .draw_option = shared::draw_option,
+    .draw_tab = shared::draw_tab,
+    .draw_shadow_gap = shared::draw_shadow_gap,
+    .draw_box_gap = shared::draw_box_gap,
+    .draw_extension = shared::draw_extension,
+    .draw_slider = shared::draw_slider,
+    .draw_handle = shared::draw_handle,
+};
+#pragma GCC diagnostic pop
 
 }  // namespace brindle
 

@@ -3,7 +3,7 @@
 
 #include <gtk/gtk.h>
 
-#include "engine.h"
+#include "style_class.h"
 
 namespace brindle {
 namespace {

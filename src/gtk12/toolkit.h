@@ -8,9 +8,6 @@
 
 #include <gtk/gtk.h>
 
-// The style class's slots and signatures that only one toolkit has.
-#define BRINDLE_GTK2 0
-
 namespace brindle {
 
 // The detail argument as GTK+ 1.2 declares it.
