@@ -20,79 +20,18 @@
 #include <sys/stat.h>
 
 #include "brindle/host.h"
+#include "colour_table.h"
 #include "xvfb.h"
 
 namespace {
 
+using brindle_gtk3::Colour;
+using brindle_gtk3::read_table;
+using brindle_gtk3::recipe_of;
+
 constexpr const char *kStates[] = {"normal", "active", "prelight", "selected", "insensitive"};
 constexpr std::uint32_t kPaperA = 0x000000;  // two backgrounds: what differs is transparent
 constexpr std::uint32_t kPaperB = 0xffffff;
-
-// ---- The colour table ------------------------------------------------------------------
-
-struct Colour {
-  std::string style;  // "brindle", "brindle-menu", ...
-  std::string role;   // bg, fg, base, text
-  int state;
-  std::uint32_t rgb;
-};
-
-bool state_index(const std::string &name, int *state) {
-  static const char *const upper[] = {"NORMAL", "ACTIVE", "PRELIGHT", "SELECTED", "INSENSITIVE"};
-  for (int i = 0; i < 5; ++i)
-    if (name == upper[i]) {
-      *state = i;
-      return true;
-    }
-  return false;
-}
-
-bool read_table(const std::string &path, std::vector<Colour> *colours, std::string *error) {
-  std::ifstream in(path);
-  if (!in) {
-    *error = path + ": cannot be read";
-    return false;
-  }
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    std::string style, colour, value, files;
-    fields >> style >> colour >> value >> files;
-    const std::size_t open = colour.find('[');
-    Colour c{style, colour.substr(0, open), 0, 0};
-    char *end = nullptr;
-    const bool ok = open != std::string::npos && colour.back() == ']' &&
-                    state_index(colour.substr(open + 1, colour.size() - open - 2), &c.state) &&
-                    value.size() == 7 && value[0] == '#' &&
-                    (c.rgb = static_cast<std::uint32_t>(std::strtoul(value.c_str() + 1, &end, 16)),
-                     *end == '\0');
-    if (!ok) {
-      *error = path + ":" + std::to_string(number) + ": not STYLE ROLE[STATE] #RRGGBB [FILES]";
-      return false;
-    }
-    // Colours for another toolkit's file only are not the sheet's.
-    if (!files.empty() && files.find("gtk-3.0") == std::string::npos) continue;
-    colours->push_back(c);
-  }
-  return true;
-}
-
-// A style as GTK builds one from a resource style: the style's own colours over those of
-// the style it derives from ("brindle-menu" from "brindle").
-host::StyleRecipe recipe_of(const std::vector<Colour> &colours, const std::string &style) {
-  host::StyleRecipe recipe;
-  for (const std::string &name : {std::string("brindle"), style})
-    for (const Colour &c : colours) {
-      if (c.style != name) continue;
-      std::optional<GdkColor> *set = c.role == "bg"     ? recipe.bg
-                                     : c.role == "fg"   ? recipe.fg
-                                     : c.role == "base" ? recipe.base
-                                                        : recipe.text;
-      set[c.state] = host::color_hex(c.rgb);
-    }
-  return recipe;
-}
 
 // ---- Images ----------------------------------------------------------------------------
 
@@ -220,9 +159,9 @@ void draw_images(Painter &p, GtkStyle *style, GtkStyle *menu) {
   }
 
   // Radio indicators use the normal state's colours in every state: a ring around a
-  // 10 x 10 field, one pixel outside it.
+  // 10 x 10 field, from one pixel outside it to the far edge of its outline (13 x 13).
   for (const char *which : {"off", "on", "mixed"})
-    p.image(std::string("radio-") + which, 12, 12, true, [&](GdkPixmap *pix) {
+    p.image(std::string("radio-") + which, 13, 13, true, [&](GdkPixmap *pix) {
       const bool on = std::string(which) == "on";
       gtk_paint_option(style, pix, GTK_STATE_NORMAL, on ? GTK_SHADOW_IN : GTK_SHADOW_OUT,
                        nullptr, nullptr, detail("radiobutton"), 1, 1, 10, 10);
@@ -267,13 +206,18 @@ void draw_images(Painter &p, GtkStyle *style, GtkStyle *menu) {
     gtk_paint_vline(style, pix, GTK_STATE_NORMAL, nullptr, nullptr, detail("vseparator"), 0, 3, 0);
   });
 
-  // Grips: the handle's ridges, one period of them across and a pixel along, from inside
-  // its frame; for both orientations.
+  // Grips: a paned gutter is the handle's figure without its ends, as tiles: across a
+  // 10-pixel handle one row from its middle, and along it one period of its ridges with
+  // the frame above and below.
   for (GtkStateType state : {GTK_STATE_NORMAL, GTK_STATE_PRELIGHT}) {
-    p.image(std::string("grip-vertical-") + kStates[state], 16, 10, false, [&](GdkPixmap *pix) {
+    p.image(std::string("grip-vertical-") + kStates[state], 10, 10, false, [&](GdkPixmap *pix) {
       gtk_paint_handle(style, pix, state, GTK_SHADOW_OUT, nullptr, nullptr, detail("paned"), 0,
-                       0, 16, 10, GTK_ORIENTATION_VERTICAL);
-    }, 2, 2, 6, 1);
+                       0, 10, 10, GTK_ORIENTATION_VERTICAL);
+    }, 0, 5, 10, 1);
+    p.image(std::string("grip-horizontal-") + kStates[state], 16, 10, false, [&](GdkPixmap *pix) {
+      gtk_paint_handle(style, pix, state, GTK_SHADOW_OUT, nullptr, nullptr, detail("paned"), 0,
+                       0, 16, 10, GTK_ORIENTATION_HORIZONTAL);
+    }, 2, 0, 6, 10);
   }
 }
 
