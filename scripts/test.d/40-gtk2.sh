@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The GTK 2 twin: its module exports the three entry points GTK 2 calls and nothing else;
-# its theme has the GTK+ 1.2 theme's colours; the package installs both where GTK 2 finds
-# them; and a GTK 2 program that only names the theme (gtk-theme-name in ~/.gtkrc-2.0) with
+# The GTK 2 twin: its module exports the three entry points GTK 2 calls and nothing else
+# (its colours are checked against theme/colours by ctest); the package installs both
+# where GTK 2 finds them; and a GTK 2 program that only names the theme (gtk-theme-name in ~/.gtkrc-2.0) with
 # GTK_PATH and GTK_DATA_PREFIX pointing at the installed prefix is drawn by the twin.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -10,12 +10,6 @@ module=build/gtk-2.0/$version/engines/lib_brindle.so
 exports=$(nm -D --defined-only "$module" | awk '{print $NF}' | sort | tr '\n' ' ')
 if [ "$exports" != "theme_create_rc_style theme_exit theme_init " ]; then
   echo "GTK 2 lib_brindle.so exports: $exports" >&2
-  exit 1
-fi
-
-colours() { grep -E '^[[:space:]]*(bg|fg|base|text)\[' "$1" | tr -s ' '; }
-if ! diff <(colours theme/gtkrc) <(colours theme/gtk-2.0/gtkrc) >&2; then
-  echo "theme/gtk-2.0/gtkrc and theme/gtkrc name different colours" >&2
   exit 1
 fi
 
