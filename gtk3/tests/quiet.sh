@@ -37,7 +37,8 @@ run() {  # [DATA_DIR] PROGRAM ARGS...
   env -u GTK_THEME -u GTK2_RC_FILES -u GTK_RC_FILES HOME="$work/home" \
     XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
     XDG_DATA_DIRS="$data:/usr/share" GTK_THEME=Brindle DISPLAY="$display" \
-    NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory GTK_MODULES= "$@"
+    NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory GTK_MODULES= \
+    LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp" "$@"
 }
 
 status=0
