@@ -14,7 +14,9 @@ enum class Figure {
   radio_off, radio_on, radio_on_insensitive,
   scrollbar_vertical, scrollbar_horizontal, scale_horizontal, scale_vertical,
   progress, notebook, menu_bar_item, frame_etched, frame_in,
-  separator_horizontal, separator_vertical, paned_handle
+  separator_horizontal, separator_vertical, paned_handle,
+  // Pop-ups: their own top-level windows.
+  menu, tooltip
 };
 
 struct FigureSize {
@@ -51,6 +53,8 @@ inline constexpr FigureSize kFigures[] = {
     {Figure::separator_horizontal, "separator-horizontal", 40, 2},
     {Figure::separator_vertical, "separator-vertical", 2, 40},
     {Figure::paned_handle, "paned-handle", 12, 30},
+    {Figure::menu, "menu-item-selected-and-separator", 92, 46},
+    {Figure::tooltip, "tooltip", 42, 22},
 };
 
 // Where GTK 3 lays the parts the figure's size does not fix: the scrollbars' and scales'
@@ -64,6 +68,10 @@ inline constexpr int kProgressBar = 37;   // pixels of the 74 inside the trough
 inline constexpr int kTabWidth = 32;      // each tab, its label 16 x 8
 inline constexpr int kTabLabelWidth = 16, kTabLabelHeight = 8;
 inline constexpr int kMenuItemWidth = 30; // the highlighted item, two pixels in
+// A menu's items hold children of this size; a tooltip's content is of this size.
+inline constexpr int kMenuChildWidth = 40, kMenuChildHeight = 10;
+inline constexpr int kMenuItemHeight = 18, kMenuSeparatorTop = 22;  // from the menu's top
+inline constexpr int kTooltipWidth = 30, kTooltipHeight = 10;
 
 }  // namespace brindle_gtk3
 

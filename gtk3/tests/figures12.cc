@@ -19,6 +19,7 @@ gchar *detail(const char *d) { return const_cast<gchar *>(d); }
 struct Styles {
   GtkStyle *main;
   GtkStyle *menu;
+  GtkStyle *tooltips;
 };
 
 // A cell: the window's background, with figures drawn into pixmaps of their own (each
@@ -208,6 +209,26 @@ void draw(const FigureSize &f, const Styles &styles, Cell &c, GtkWidget *progres
                         h - 1, 0);
       });
       break;
+    case Figure::menu: {
+      // GtkMenu's raised box; its first item highlighted, a separator line in the middle of
+      // its own item, and the last item.
+      GtkStyle *m = styles.menu;
+      c.whole(m, [&](GdkPixmap *p) {
+        gtk_paint_box(m, p, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr, detail("menu"),
+                      0, 0, w, h);
+        gtk_paint_box(m, p, GTK_STATE_PRELIGHT, GTK_SHADOW_OUT, nullptr, nullptr,
+                      detail("menuitem"), 2, 2, w - 4, kMenuItemHeight);
+        gtk_paint_hline(m, p, GTK_STATE_NORMAL, nullptr, nullptr, detail("menuitem"), 2, w - 3,
+                        kMenuSeparatorTop);
+      });
+      break;
+    }
+    case Figure::tooltip:
+      c.whole(styles.tooltips, [&](GdkPixmap *p) {
+        gtk_paint_flat_box(styles.tooltips, p, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr,
+                           nullptr, detail("tooltip"), 0, 0, w, h);
+      });
+      break;
     case Figure::paned_handle:
       // The gutter between two panes a pixel wide each: the middle of a handle, its ends
       // beyond the cell.
@@ -238,12 +259,15 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  GtkRcStyle *rc_main = host::rc_style_new("brindle");
-  GtkRcStyle *rc_menu = host::rc_style_new("brindle-menu");
-  host::engine_parse(engine, rc_main, "}");
-  host::engine_parse(engine, rc_menu, "}");
-  const Styles styles{host::style_from_rc(rc_main, recipe_of(colours, "brindle")),
-                      host::style_from_rc(rc_menu, recipe_of(colours, "brindle-menu"))};
+  GtkRcStyle *rc[3];
+  GtkStyle *made[3];
+  const char *names[3] = {"brindle", "brindle-menu", "brindle-tooltips"};
+  for (int i = 0; i < 3; ++i) {
+    rc[i] = host::rc_style_new(names[i]);
+    host::engine_parse(engine, rc[i], "}");
+    made[i] = host::style_from_rc(rc[i], recipe_of(colours, names[i]));
+  }
+  const Styles styles{made[0], made[1], made[2]};
   GtkWidget *progress = host::widget_new(host::type_from_name("GtkProgressBar"));
 
   std::FILE *out = std::fopen(argv[1], "wb");
@@ -259,10 +283,10 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "%s: %s\n", m.domain.c_str(), m.text.c_str());
   const bool clean = log.messages().empty() && host::x_error_count() == 0;
   host::widget_free(progress);
-  host::style_unref(styles.main);
-  host::style_unref(styles.menu);
-  host::rc_style_free(rc_main);
-  host::rc_style_free(rc_menu);
+  for (int i = 0; i < 3; ++i) {
+    host::style_unref(made[i]);
+    host::rc_style_free(rc[i]);
+  }
   host::engine_unload(engine);
   host::close_display();
   return clean ? 0 : 3;

@@ -160,6 +160,9 @@ GtkWidget *make(Figure f) {
       gtk_widget_set_size_request(s, -1, 40);
       return s;
     }
+    case Figure::menu:
+    case Figure::tooltip:
+      return nullptr;  // pop-ups, made once the window is shown
     case Figure::paned_handle: {
       // Only the handle shows: the panes are empty and no wider than nothing.
       GtkWidget *paned = gtk_paned_new(GTK_ORIENTATION_HORIZONTAL);
@@ -196,6 +199,106 @@ bool check_slider(Figure f, GtkWidget *w, std::string *error) {
   return false;
 }
 
+// A window drawn as GTK draws it on the screen, as 0xRRGGBB pixels.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<guint32> pixels;
+};
+
+Picture picture_of(GtkWidget *toplevel) {
+  Picture p{gtk_widget_get_allocated_width(toplevel), gtk_widget_get_allocated_height(toplevel), {}};
+  cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, p.width, p.height);
+  cairo_t *cr = cairo_create(surface);
+  gtk_widget_draw(toplevel, cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  const unsigned char *data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x)
+      p.pixels.push_back(reinterpret_cast<const guint32 *>(data + y * stride)[x] & 0xffffff);
+  cairo_surface_destroy(surface);
+  return p;
+}
+
+void settle() {
+  for (int i = 0; i < 50; ++i) {
+    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+    g_usleep(10000);
+  }
+}
+
+// A menu of its own top-level window: an item highlighted, a separator and an item.
+GtkWidget *popup_menu(GtkWidget *window) {
+  GtkWidget *menu = gtk_menu_new();
+  GtkWidget *first = nullptr;
+  for (int i = 0; i < 3; ++i) {
+    GtkWidget *item = i == 1 ? gtk_separator_menu_item_new() : gtk_menu_item_new();
+    if (i != 1) gtk_container_add(GTK_CONTAINER(item), spacer(kMenuChildWidth, kMenuChildHeight));
+    gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
+    if (first == nullptr) first = item;
+  }
+  gtk_widget_show_all(menu);
+  // As a click on the window would open it.
+  GdkWindow *gdk_window = gtk_widget_get_window(window);
+  GdkEvent *click = gdk_event_new(GDK_BUTTON_PRESS);
+  click->button.window = GDK_WINDOW(g_object_ref(gdk_window));
+  click->button.time = GDK_CURRENT_TIME;
+  click->button.button = 3;
+  gdk_event_set_device(click, gdk_seat_get_pointer(gdk_display_get_default_seat(
+                                  gdk_window_get_display(gdk_window))));
+  GdkRectangle at{700, 10, 1, 1};
+  gtk_menu_popup_at_rect(GTK_MENU(menu), gdk_window, &at, GDK_GRAVITY_NORTH_WEST,
+                         GDK_GRAVITY_NORTH_WEST, click);
+  gdk_event_free(click);
+  gtk_menu_shell_select_item(GTK_MENU_SHELL(menu), first);
+  return gtk_widget_get_toplevel(menu);
+}
+
+gboolean custom_tooltip(GtkWidget *, gint, gint, gboolean, GtkTooltip *tooltip,
+                        gpointer content) {
+  gtk_tooltip_set_custom(tooltip, GTK_WIDGET(content));
+  return TRUE;
+}
+
+// The tooltip of a widget under the pointer, once GTK shows it.
+GtkWidget *tooltip_of(GtkWidget *target) {
+  gtk_widget_set_has_tooltip(target, TRUE);
+  // The tooltip's content: shown, or GTK keeps the tooltip hidden.
+  GtkWidget *content = spacer(kTooltipWidth, kTooltipHeight);
+  gtk_widget_show(content);
+  g_object_ref_sink(content);
+  g_signal_connect_data(target, "query-tooltip", G_CALLBACK(custom_tooltip), content,
+                        [](gpointer data, GClosure *) { g_object_unref(data); },
+                        GConnectFlags(0));
+  GdkWindow *window = gtk_widget_get_window(target);
+  GdkDisplay *display = gdk_window_get_display(window);
+  int x = 0, y = 0;
+  gdk_window_get_origin(window, &x, &y);
+  GtkAllocation a;
+  gtk_widget_get_allocation(target, &a);
+  gdk_device_warp(gdk_seat_get_pointer(gdk_display_get_default_seat(display)),
+                  gdk_display_get_default_screen(display), x + a.x + a.width / 2,
+                  y + a.y + a.height / 2);
+  for (int i = 0; i < 300; ++i) {
+    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+    GList *toplevels = gtk_window_list_toplevels();
+    GtkWidget *found = nullptr;
+    for (GList *l = toplevels; l != nullptr; l = l->next) {
+      GtkWidget *w = GTK_WIDGET(l->data);
+      if (g_strcmp0(gtk_widget_class_get_css_name(GTK_WIDGET_GET_CLASS(w)), "tooltip") == 0 &&
+          gtk_widget_get_mapped(w))
+        found = w;
+    }
+    g_list_free(toplevels);
+    if (found != nullptr) return found;
+    // Each query starts the tooltip's delay again: one query only.
+    if (i == 0) gtk_tooltip_trigger_tooltip_query(display);
+    g_usleep(10000);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -220,45 +323,56 @@ int main(int argc, char **argv) {
   std::vector<Placed> placed;
   int x = 4, y = 4, row = 0;
   for (const FigureSize &f : kFigures) {
+    GtkWidget *w = make(f.figure);
+    if (w == nullptr) {
+      placed.push_back({&f, nullptr, 0, 0});
+      continue;
+    }
     if (x + f.width + 4 > 600) {
       x = 4;
       y += row + 6;
       row = 0;
     }
-    GtkWidget *w = make(f.figure);
     gtk_fixed_put(GTK_FIXED(fixed), w, x, y);
     placed.push_back({&f, w, x, y});
     x += f.width + 6;
     row = std::max(row, f.height);
   }
   gtk_widget_show_all(window);
-  for (int i = 0; i < 50; ++i) {
-    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
-    g_usleep(10000);
-  }
+  settle();
 
-  const int width = gtk_widget_get_allocated_width(window);
-  const int height = gtk_widget_get_allocated_height(window);
-  cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-  cairo_t *cr = cairo_create(surface);
-  gtk_widget_draw(window, cr);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  const unsigned char *data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
+  const Picture sheet = picture_of(window);
+  // The tooltip of the first figure's widget, under the pointer; then a menu, which once
+  // open holds the pointer.
+  GtkWidget *tip = tooltip_of(placed.front().widget);
+  settle();
+  const Picture tooltip = tip != nullptr ? picture_of(tip) : Picture{};
+  GtkWidget *menu_window = popup_menu(window);
+  settle();
+  const Picture menu = picture_of(menu_window);
+  gtk_menu_popdown(GTK_MENU(gtk_bin_get_child(GTK_BIN(menu_window))));
 
   std::FILE *out = std::fopen(argv[1], "wb");
   if (out == nullptr) return 1;
   int failures = 0;
   for (const Placed &p : placed) {
-    GtkAllocation a;
-    gtk_widget_get_allocation(p.widget, &a);
-    const int cw = a.width + gtk_widget_get_margin_start(p.widget) + gtk_widget_get_margin_end(p.widget);
-    const int ch = a.height + gtk_widget_get_margin_top(p.widget) + gtk_widget_get_margin_bottom(p.widget);
+    const Picture *from = &sheet;
+    int cw = 0, ch = 0;
     std::string error;
-    if (cw != p.size->width || ch != p.size->height)
+    if (p.widget != nullptr) {
+      GtkAllocation a;
+      gtk_widget_get_allocation(p.widget, &a);
+      cw = a.width + gtk_widget_get_margin_start(p.widget) + gtk_widget_get_margin_end(p.widget);
+      ch = a.height + gtk_widget_get_margin_top(p.widget) + gtk_widget_get_margin_bottom(p.widget);
+    } else {
+      from = p.size->figure == Figure::menu ? &menu : &tooltip;
+      cw = from->width;
+      ch = from->height;
+      if (from->pixels.empty()) error = "did not show";
+    }
+    if (error.empty() && (cw != p.size->width || ch != p.size->height))
       error = "laid out " + std::to_string(cw) + " x " + std::to_string(ch);
-    else
+    else if (error.empty() && p.widget != nullptr)
       check_slider(p.size->figure, p.widget, &error);
     if (!error.empty()) {
       std::fprintf(stderr, "%s: %s\n", p.size->name, error.c_str());
@@ -266,16 +380,18 @@ int main(int argc, char **argv) {
     }
     for (int row_y = 0; row_y < p.size->height; ++row_y)
       for (int col = 0; col < p.size->width; ++col) {
-        const auto *px = reinterpret_cast<const guint32 *>(data + (p.y + row_y) * stride) + p.x + col;
-        const unsigned char rgb[3] = {static_cast<unsigned char>(*px >> 16),
-                                      static_cast<unsigned char>(*px >> 8),
-                                      static_cast<unsigned char>(*px)};
+        const int sx = p.x + col, sy = p.y + row_y;
+        const guint32 px = sx < from->width && sy < from->height
+                               ? from->pixels[static_cast<std::size_t>(sy * from->width + sx)]
+                               : 0;
+        const unsigned char rgb[3] = {static_cast<unsigned char>(px >> 16),
+                                      static_cast<unsigned char>(px >> 8),
+                                      static_cast<unsigned char>(px)};
         std::fwrite(rgb, 1, 3, out);
       }
     std::printf("%s %d %d\n", p.size->name, p.size->width, p.size->height);
   }
   std::fclose(out);
-  cairo_surface_destroy(surface);
   gtk_widget_destroy(window);
   return failures == 0 && messages == 0 ? 0 : 3;
 }
