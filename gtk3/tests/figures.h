@@ -13,7 +13,7 @@ enum class Figure {
   check_off, check_on, check_on_prelight, check_on_insensitive, check_mixed,
   radio_off, radio_on, radio_on_insensitive,
   scrollbar_vertical, scrollbar_horizontal, scale_horizontal, scale_vertical,
-  progress, notebook, menu_bar_item, frame_etched, frame_in,
+  progress, notebook, notebook_left, notebook_bottom, menu_bar_item, frame_etched, frame_in,
   separator_horizontal, separator_vertical, paned_handle,
   // Pop-ups: their own top-level windows.
   menu, tooltip
@@ -47,6 +47,8 @@ inline constexpr FigureSize kFigures[] = {
     {Figure::scale_vertical, "scale-vertical", 15, 80},
     {Figure::progress, "progress-bar", 80, 14},
     {Figure::notebook, "notebook", 90, 50},
+    {Figure::notebook_left, "notebook-tabs-left", 90, 50},
+    {Figure::notebook_bottom, "notebook-tabs-bottom", 90, 50},
     {Figure::menu_bar_item, "menu-bar-item-selected", 80, 22},
     {Figure::frame_etched, "frame-etched-in", 40, 30},
     {Figure::frame_in, "scrolled-window-sunken", 40, 30},

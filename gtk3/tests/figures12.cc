@@ -181,6 +181,37 @@ void draw(const FigureSize &f, const Styles &styles, Cell &c, GtkWidget *progres
       });
       break;
     }
+    case Figure::notebook_bottom: {
+      // As above, upside down: the page above its tabs.
+      const int tab_height = kTabLabelHeight + 2 + 2 + 4 + 3;
+      const int page = h - tab_height + 2;
+      c.whole(s, [&](GdkPixmap *p) {
+        gtk_paint_box_gap(s, p, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
+                          detail("notebook"), 0, 0, w, page, GTK_POS_BOTTOM, 0, kTabWidth);
+        gtk_paint_extension(s, p, GTK_STATE_ACTIVE, GTK_SHADOW_OUT, nullptr, nullptr,
+                            detail("tab"), kTabWidth, page, kTabWidth, tab_height - 5,
+                            GTK_POS_TOP);
+        gtk_paint_extension(s, p, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
+                            detail("tab"), 0, page - 2, kTabWidth, tab_height, GTK_POS_TOP);
+      });
+      break;
+    }
+    case Figure::notebook_left: {
+      // Tabs down the left side, one above the other: the current tab five pixels wider,
+      // reaching into the page's frame, the other three pixels back from the edge.
+      const int tab_width = kTabWidth + 5;
+      const int tab_height = kTabLabelHeight + 2 + 2 + 1 + 1;
+      const int left = tab_width - 2;
+      c.whole(s, [&](GdkPixmap *p) {
+        gtk_paint_box_gap(s, p, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
+                          detail("notebook"), left, 0, w - left, h, GTK_POS_LEFT, 0, tab_height);
+        gtk_paint_extension(s, p, GTK_STATE_ACTIVE, GTK_SHADOW_OUT, nullptr, nullptr,
+                            detail("tab"), 3, tab_height, kTabWidth, tab_height, GTK_POS_RIGHT);
+        gtk_paint_extension(s, p, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
+                            detail("tab"), 0, 0, tab_width, tab_height, GTK_POS_RIGHT);
+      });
+      break;
+    }
     case Figure::menu_bar_item:
       c.whole(s, [&](GdkPixmap *p) {
         gtk_paint_box(s, p, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,

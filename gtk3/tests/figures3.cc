@@ -118,8 +118,13 @@ GtkWidget *make(Figure f) {
       gtk_widget_set_size_request(p, 80, 14);
       return p;
     }
-    case Figure::notebook: {
+    case Figure::notebook:
+    case Figure::notebook_left:
+    case Figure::notebook_bottom: {
       GtkWidget *nb = gtk_notebook_new();
+      gtk_notebook_set_tab_pos(GTK_NOTEBOOK(nb), f == Figure::notebook_left     ? GTK_POS_LEFT
+                                                 : f == Figure::notebook_bottom ? GTK_POS_BOTTOM
+                                                                                : GTK_POS_TOP);
       for (int i = 0; i < 2; ++i)
         gtk_notebook_append_page(GTK_NOTEBOOK(nb), spacer(10, 10),
                                  spacer(kTabLabelWidth, kTabLabelHeight));
