@@ -12,9 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -59,7 +59,7 @@ bool write_png(const std::string &path, const Image &image, std::string *error) 
 
 class Painter {
  public:
-  Painter(std::string dir) : dir_(std::move(dir)) {}
+  explicit Painter(std::string dir) : dir_(std::move(dir)) {}
   bool ok() const { return error_.empty(); }
   const std::string &error() const { return error_; }
 
