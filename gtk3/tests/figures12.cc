@@ -141,6 +141,13 @@ void draw(const FigureSize &f, const Styles &styles, Cell &c, GtkWidget *progres
     case Figure::button_insensitive:
       button(c, s, w, h, GTK_STATE_INSENSITIVE, GTK_SHADOW_OUT);
       break;
+    case Figure::button_toggled: button(c, s, w, h, GTK_STATE_ACTIVE, GTK_SHADOW_IN); break;
+    // A button without relief, as in GTK+ 1.2's tool bars: nothing but its parent's
+    // background until the pointer is over it.
+    case Figure::button_flat: break;
+    case Figure::button_flat_prelight:
+      button(c, s, w, h, GTK_STATE_PRELIGHT, GTK_SHADOW_OUT);
+      break;
     case Figure::entry: entry(c, s, w, h, GTK_STATE_NORMAL); break;
     case Figure::entry_insensitive: entry(c, s, w, h, GTK_STATE_INSENSITIVE); break;
     case Figure::check_off: check(c, s, GTK_STATE_NORMAL, GTK_SHADOW_OUT, false); break;

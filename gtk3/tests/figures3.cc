@@ -33,8 +33,7 @@ GtkWidget *spacer(int width, int height) {
   return box;
 }
 
-GtkWidget *button(GtkStateFlags flags, bool sensitive) {
-  GtkWidget *b = gtk_button_new();
+GtkWidget *button(GtkStateFlags flags, bool sensitive, GtkWidget *b = gtk_button_new()) {
   gtk_widget_set_size_request(b, 40, 28);
   gtk_widget_set_sensitive(b, sensitive);
   if (flags != 0) gtk_widget_set_state_flags(b, flags, FALSE);
@@ -85,6 +84,18 @@ GtkWidget *make(Figure f) {
     case Figure::button_prelight: return button(GTK_STATE_FLAG_PRELIGHT, true);
     case Figure::button_pressed: return button(GTK_STATE_FLAG_ACTIVE, true);
     case Figure::button_insensitive: return button(GtkStateFlags(0), false);
+    case Figure::button_toggled: {
+      GtkWidget *b = button(GtkStateFlags(0), true, gtk_toggle_button_new());
+      gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(b), TRUE);
+      return b;
+    }
+    case Figure::button_flat:
+    case Figure::button_flat_prelight: {
+      GtkWidget *b = button(f == Figure::button_flat ? GtkStateFlags(0) : GTK_STATE_FLAG_PRELIGHT,
+                            true);
+      gtk_button_set_relief(GTK_BUTTON(b), GTK_RELIEF_NONE);
+      return b;
+    }
     case Figure::entry: return entry(true);
     case Figure::entry_insensitive: return entry(false);
     case Figure::check_off: return toggle(gtk_check_button_new(), false, GtkStateFlags(0), true);
