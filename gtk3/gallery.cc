@@ -17,7 +17,7 @@ GtkWidget *vbox() { return gtk_box_new(GTK_ORIENTATION_VERTICAL, 4); }
 GtkWidget *hbox() { return gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 4); }
 void add(GtkWidget *box, GtkWidget *child) { gtk_box_pack_start(GTK_BOX(box), child, FALSE, FALSE, 0); }
 
-GtkWidget *buttons() {
+GtkWidget *buttons(GtkWidget **default_button) {
   GtkWidget *box = vbox();
   GtkWidget *row = hbox();
   add(row, gtk_button_new_with_label("Button"));
@@ -31,6 +31,7 @@ GtkWidget *buttons() {
   row = hbox();
   GtkWidget *def = gtk_button_new_with_label("Default");
   gtk_widget_set_can_default(def, TRUE);
+  *default_button = def;
   add(row, def);
   GtkWidget *flat = gtk_button_new_with_label("Flat");
   gtk_button_set_relief(GTK_BUTTON(flat), GTK_RELIEF_NONE);
@@ -274,7 +275,7 @@ Gallery gallery_new(bool paged) {
   add(outer, menu_bar(g));
   add(outer, tool_bar());
   GtkWidget *columns[3] = {vbox(), vbox(), vbox()};
-  add(columns[0], buttons());
+  add(columns[0], buttons(&g.default_button));
   add(columns[0], entries());
   add(columns[0], framed("Notebook", notebook(GTK_POS_TOP)));
   add(columns[1], ranges());

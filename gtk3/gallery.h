@@ -14,6 +14,7 @@ struct Gallery {
   GtkWidget *pages = nullptr;      // the notebook of the three pages, when asked for
   GtkWidget *menu = nullptr;       // a menu with check, radio and submenu items
   GtkWidget *menu_item = nullptr;  // the menu bar's item that opens it
+  GtkWidget *default_button = nullptr;  // for gtk_widget_grab_default once shown
 };
 
 // Builds the window (not shown). With `paged`, the widgets are on three notebook pages

@@ -119,6 +119,14 @@ void draw_images(Painter &p, GtkStyle *style, GtkStyle *menu) {
       p.image(std::string("shadow-") + shadow.name + "-" + st, 6, 6, true, [&](GdkPixmap *pix) {
         gtk_paint_shadow(style, pix, state, shadow.type, nullptr, nullptr, nullptr, 0, 0, 6, 6);
       });
+    // The default button: GTK+ 1.2's sunken "buttondefault" box around the whole
+    // allocation, the button's own box two pixels inside it; 14 x 14 for slices of 6.
+    p.image("button-default-" + st, 14, 14, false, [&](GdkPixmap *pix) {
+      gtk_paint_box(style, pix, GTK_STATE_NORMAL, GTK_SHADOW_IN, nullptr, nullptr,
+                    detail("buttondefault"), 0, 0, 14, 14);
+      gtk_paint_box(style, pix, state, state == GTK_STATE_ACTIVE ? GTK_SHADOW_IN : GTK_SHADOW_OUT,
+                    nullptr, nullptr, detail("button"), 4, 4, 6, 6);
+    });
     // Indicators: a 10 x 10 field inside its two-pixel sunken frame. The engine knows no
     // third state; a mixed check shows a black bar across the empty field.
     const auto check = [&](GtkStyle *st_, GtkShadowType type, bool mixed) {

@@ -37,6 +37,9 @@ void popup(brindle_gtk3::Gallery &g, int x, int y) {
 int walk_pages() {
   brindle_gtk3::Gallery g = brindle_gtk3::gallery_new(true);
   gtk_widget_show_all(g.window);
+  // A focused button that receives the default would keep it.
+  gtk_window_set_focus(GTK_WINDOW(g.window), nullptr);
+  gtk_widget_grab_default(g.default_button);
   brindle_gtk3::settle();
   for (int page = 0; page < 3; ++page) {
     gtk_notebook_set_current_page(GTK_NOTEBOOK(g.pages), page);
@@ -65,6 +68,9 @@ int main(int argc, char **argv) {
   brindle_gtk3::Gallery g = brindle_gtk3::gallery_new(false);
   gtk_window_move(GTK_WINDOW(g.window), 0, 0);
   gtk_widget_show_all(g.window);
+  // A focused button that receives the default would keep it.
+  gtk_window_set_focus(GTK_WINDOW(g.window), nullptr);
+  gtk_widget_grab_default(g.default_button);
   brindle_gtk3::settle();
   const int width = gtk_widget_get_allocated_width(g.window);
   const int height = gtk_widget_get_allocated_height(g.window);

@@ -8,7 +8,7 @@
 namespace brindle_gtk3 {
 
 enum class Figure {
-  button_raised, button_prelight, button_pressed, button_insensitive, button_toggled,
+  button_raised, button_prelight, button_pressed, button_insensitive, button_toggled, button_default,
   button_flat, button_flat_prelight,
   entry, entry_insensitive,
   check_off, check_on, check_on_prelight, check_on_insensitive, check_mixed,
@@ -33,6 +33,7 @@ inline constexpr FigureSize kFigures[] = {
     {Figure::button_pressed, "button-pressed", 40, 28},
     {Figure::button_insensitive, "button-insensitive", 40, 28},
     {Figure::button_toggled, "toggle-button-on", 40, 28},
+    {Figure::button_default, "button-default", 48, 36},
     {Figure::button_flat, "button-flat", 40, 28},
     {Figure::button_flat_prelight, "button-flat-prelight", 40, 28},
     {Figure::entry, "entry", 60, 22},

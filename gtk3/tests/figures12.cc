@@ -142,6 +142,15 @@ void draw(const FigureSize &f, const Styles &styles, Cell &c, GtkWidget *progres
       button(c, s, w, h, GTK_STATE_INSENSITIVE, GTK_SHADOW_OUT);
       break;
     case Figure::button_toggled: button(c, s, w, h, GTK_STATE_ACTIVE, GTK_SHADOW_IN); break;
+    case Figure::button_default:
+      // The sunken default frame inside the focus ring, the button's box four pixels in.
+      c.whole(s, [&](GdkPixmap *p) {
+        gtk_paint_box(s, p, GTK_STATE_NORMAL, GTK_SHADOW_IN, nullptr, nullptr,
+                      detail("buttondefault"), 1, 1, w - 2, h - 2);
+        gtk_paint_box(s, p, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
+                      detail("button"), 5, 5, w - 10, h - 10);
+      });
+      break;
     // A button without relief, as in GTK+ 1.2's tool bars: nothing but its parent's
     // background until the pointer is over it.
     case Figure::button_flat: break;

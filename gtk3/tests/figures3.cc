@@ -89,6 +89,12 @@ GtkWidget *make(Figure f) {
       gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(b), TRUE);
       return b;
     }
+    case Figure::button_default: {
+      GtkWidget *b = gtk_button_new();
+      gtk_widget_set_size_request(b, 48, 36);
+      gtk_widget_set_can_default(b, TRUE);
+      return b;
+    }
     case Figure::button_flat:
     case Figure::button_flat_prelight: {
       GtkWidget *b = button(f == Figure::button_flat ? GtkStateFlags(0) : GTK_STATE_FLAG_PRELIGHT,
@@ -355,6 +361,8 @@ int main(int argc, char **argv) {
     row = std::max(row, f.height);
   }
   gtk_widget_show_all(window);
+  for (const Placed &p : placed)
+    if (p.size->figure == Figure::button_default) gtk_widget_grab_default(p.widget);
   settle();
 
   const Picture sheet = picture_of(window);
