@@ -15,7 +15,7 @@ enum class Figure {
   radio_off, radio_on, radio_on_insensitive,
   scrollbar_vertical, scrollbar_horizontal, scale_horizontal, scale_vertical,
   progress, notebook, notebook_left, notebook_bottom, menu_bar_item, frame_etched, frame_in,
-  separator_horizontal, separator_vertical, paned_handle,
+  separator_horizontal, separator_vertical, paned_handle, tree_row_selected,
   // Pop-ups: their own top-level windows.
   menu, tooltip
 };
@@ -60,6 +60,7 @@ inline constexpr FigureSize kFigures[] = {
     {Figure::separator_horizontal, "separator-horizontal", 40, 2},
     {Figure::separator_vertical, "separator-vertical", 2, 40},
     {Figure::paned_handle, "paned-handle", 12, 30},
+    {Figure::tree_row_selected, "tree-row-selected-unfocused", 42, 24},
     {Figure::menu, "menu-item-selected-and-separator", 92, 46},
     {Figure::tooltip, "tooltip", 42, 22},
 };

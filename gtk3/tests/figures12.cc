@@ -276,6 +276,15 @@ void draw(const FigureSize &f, const Styles &styles, Cell &c, GtkWidget *progres
                            nullptr, detail("tooltip"), 0, 0, w, h);
       });
       break;
+    case Figure::tree_row_selected:
+      // A list's rows on the base colour; a selected row is a flat box in the selected state,
+      // whether the list has the focus or not.
+      c.whole(s, [&](GdkPixmap *p) {
+        gdk_draw_rectangle(p, s->base_gc[GTK_STATE_NORMAL], TRUE, 0, 0, w, h);
+        gtk_paint_flat_box(s, p, GTK_STATE_SELECTED, GTK_SHADOW_NONE, nullptr, nullptr,
+                           detail("text"), 0, h / 2, w, h / 2);
+      });
+      break;
     case Figure::paned_handle:
       // The gutter between two panes a pixel wide each: the middle of a handle, its ends
       // beyond the cell.

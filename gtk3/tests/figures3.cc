@@ -185,6 +185,23 @@ GtkWidget *make(Figure f) {
     case Figure::menu:
     case Figure::tooltip:
       return nullptr;  // pop-ups, made once the window is shown
+    case Figure::tree_row_selected: {
+      // Two rows of 12 pixels, the second selected, as in a window without the focus (GTK
+      // gives its widgets the backdrop state).
+      GtkListStore *store = gtk_list_store_new(1, G_TYPE_STRING);
+      GtkTreeIter iter;
+      for (int i = 0; i < 2; ++i) gtk_list_store_insert_with_values(store, &iter, -1, 0, "", -1);
+      GtkWidget *view = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store));
+      g_object_unref(store);
+      GtkCellRenderer *cell = gtk_cell_renderer_text_new();
+      gtk_cell_renderer_set_fixed_size(cell, 40, 12);
+      gtk_tree_view_append_column(GTK_TREE_VIEW(view),
+          gtk_tree_view_column_new_with_attributes("", cell, "text", 0, nullptr));
+      gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(view), FALSE);
+      gtk_tree_selection_select_iter(gtk_tree_view_get_selection(GTK_TREE_VIEW(view)), &iter);
+      gtk_widget_set_state_flags(view, GTK_STATE_FLAG_BACKDROP, FALSE);
+      return view;
+    }
     case Figure::paned_handle: {
       // Only the handle shows: the panes are empty and no wider than nothing.
       GtkWidget *paned = gtk_paned_new(GTK_ORIENTATION_HORIZONTAL);
