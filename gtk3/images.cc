@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include <sys/stat.h>
+#include <glib.h>
 
 #include "brindle/host.h"
 #include "colour_table.h"
@@ -275,8 +275,10 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "%s: cannot be read\n", argv[2]);
     return 1;
   }
-  mkdir(dir.c_str(), 0755);
-  mkdir((dir + "/images").c_str(), 0755);
+  if (g_mkdir_with_parents((dir + "/images").c_str(), 0755) != 0) {
+    std::fprintf(stderr, "%s/images: cannot be made\n", dir.c_str());
+    return 1;
+  }
 
   brindle::Xvfb xvfb;
   if (!xvfb.start(&error) || !host::open_display(xvfb.display().c_str(), &error)) {
