@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "tests/gallery.h"
+#include "gallery.h"
 
 int main(int argc, char **argv) {
   const int zoom = argc == 3 ? std::atoi(argv[2]) : 1;
