@@ -6,6 +6,7 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "call_frame.h"
@@ -45,6 +46,17 @@ void draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   if (detail_is(detail, "trough") && !widget_is_progress_bar(widget)) {
     default_size(window, width, height);
+    // A scale's trough sits in a sunken frame, as GTK+ 1.2's scales drew it; a scrollbar's
+    // steppers and slider cover its edges.
+    if (widget != nullptr && GTK_IS_SCALE(widget)) {
+      const Wide xt = style_xthickness(style);
+      const Wide yt = style_ythickness(style);
+      fill_trough(style, window, area, to_gint(x + xt), to_gint(y + yt),
+                  to_gint(Wide{width} - 2 * xt), to_gint(Wide{height} - 2 * yt));
+      gtk_paint_shadow(style, window, state_type, shadow_to_hand_on(shadow_type), area,
+                       widget, detail, x, y, width, height);
+      return;
+    }
     fill_trough(style, window, area, x, y, width, height);
     return;
   }
@@ -59,13 +71,55 @@ bool is_row(const gchar *detail) {
   return detail != nullptr && std::strncmp(detail, "cell_", 5) == 0;
 }
 
+// Odd rows of a view that asks for rules ("cell_odd_ruled...").
+bool is_ruled_odd_row(const gchar *detail) {
+  return detail != nullptr && std::strncmp(detail, "cell_odd", 8) == 0 &&
+         std::strstr(detail, "ruled") != nullptr;
+}
+
+// A selected row keeps the selection's colours while its view has the focus; without it
+// GTK 2 writes the row's text in the ACTIVE colours, and the row takes ACTIVE's base.
+GtkStateType row_state(GtkStateType state_type, GtkWidget *widget) {
+  if (state_type == GTK_STATE_SELECTED && widget != nullptr && !gtk_widget_has_focus(widget))
+    return GTK_STATE_ACTIVE;
+  return state_type;
+}
+
 // GTK+ 1.2's entry laid its text area in the base colour itself; GTK 2's asks the style.
-GdkGC *row_or_entry_fill(GtkStyle *style, GtkStateType state_type, const gchar *detail) {
-  if (is_row(detail))
-    return state_type == GTK_STATE_SELECTED ? style->bg_gc[GTK_STATE_SELECTED]
-                                            : style->base_gc[state_type];
+GdkGC *row_or_entry_fill(GtkStyle *style, GtkStateType state_type, GtkWidget *widget,
+                         const gchar *detail) {
+  if (is_row(detail)) {
+    const GtkStateType state = row_state(state_type, widget);
+    return state == GTK_STATE_SELECTED ? style->bg_gc[GTK_STATE_SELECTED]
+                                       : style->base_gc[state];
+  }
   if (detail_is(detail, "entry_bg")) return style->base_gc[state_type];
   return nullptr;
+}
+
+// The shade of ruled odd rows: the view's "odd-row-color" where a theme or program sets
+// one, else halfway between the base and the window's background, so that the rows stay
+// in the theme's own colours. The GC comes from GTK's cache; the caller releases it.
+GdkGC *odd_row_gc(GtkStyle *style, GdkWindow *window, GtkWidget *widget) {
+  if (style->colormap == nullptr) return nullptr;
+  GdkColor colour;
+  GdkColor *set = nullptr;
+  if (widget != nullptr && GTK_IS_TREE_VIEW(widget))
+    gtk_widget_style_get(widget, "odd-row-color", &set, nullptr);
+  if (set != nullptr) {
+    colour = *set;
+    gdk_color_free(set);
+  } else {
+    const GdkColor &a = style->base[GTK_STATE_NORMAL];
+    const GdkColor &b = style->bg[GTK_STATE_NORMAL];
+    colour.red = guint16((guint{a.red} + b.red) / 2);
+    colour.green = guint16((guint{a.green} + b.green) / 2);
+    colour.blue = guint16((guint{a.blue} + b.blue) / 2);
+  }
+  if (!gdk_colormap_alloc_color(style->colormap, &colour, FALSE, TRUE)) return nullptr;
+  GdkGCValues values;
+  values.foreground = colour;
+  return gtk_gc_get(drawable_depth(window), style->colormap, &values, GDK_GC_FOREGROUND);
 }
 
 void draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
@@ -73,7 +127,18 @@ void draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                    const gchar *detail, gint x, gint y, gint width, gint height) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
-  if (GdkGC *fill = row_or_entry_fill(style, state_type, detail)) {
+  if (state_type == GTK_STATE_NORMAL && is_ruled_odd_row(detail)) {
+    if (GdkGC *odd = odd_row_gc(style, window, widget)) {
+      default_size(window, width, height);
+      {
+        ClipScope clip(area, {odd});
+        draw_rectangle(window, odd, true, x, y, width, height);
+      }
+      gtk_gc_release(odd);
+      return;
+    }
+  }
+  if (GdkGC *fill = row_or_entry_fill(style, state_type, widget, detail)) {
     default_size(window, width, height);
     ClipScope clip(area, {fill});
     draw_rectangle(window, fill, true, x, y, width, height);
@@ -86,30 +151,118 @@ void draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 // ---------------------------------------------------------------------------------------
 // Arrows, indicators and focus
 
-// GTK 2 boxes steppers and spin-button halves itself before it asks for the arrow.
+bool is_vertical(gint arrow_type) {
+  return arrow_type == GTK_ARROW_UP || arrow_type == GTK_ARROW_DOWN;
+}
+
+// Whether GTK+ 1.2's triangle, inset by the frame, is at least three pixels deep and stays
+// inside the rectangle: its depth follows from the base alone (a quarter of it on each
+// side of the middle), which a low rectangle cannot hold.
+bool gtk12_arrow_fits(GtkStyle *style, gint arrow_type, gint width, gint height) {
+  const bool vertical = is_vertical(arrow_type);
+  const Wide inset_base = vertical ? style_xthickness(style) : style_ythickness(style);
+  const Wide inset_depth = vertical ? style_ythickness(style) : style_xthickness(style);
+  Wide base = Wide{vertical ? width : height} - 2 * inset_base;
+  Wide room = Wide{vertical ? height : width} - 2 * inset_depth;
+  if ((base & 1) == 0) --base;
+  if ((room & 1) == 0) --room;
+  const Wide depth = 2 * (base / 2 / 2) + 1;
+  return base >= 5 && room >= depth;
+}
+
+// The largest triangle with a base of odd length and a tip half as deep that fits the
+// rectangle less `inset` on every side, centred; the inset shrinks where it would leave
+// fewer than three rows. Drawn filled and outlined, so that its tip is one pixel.
+void draw_fitted_arrow(GdkWindow *window, GdkGC *gc, GdkRectangle *area,
+                       gint arrow_type, gint x, gint y, gint width, gint height, Wide inset) {
+  const bool vertical = is_vertical(arrow_type);
+  const Wide along = vertical ? width : height;  // the base's direction
+  const Wide across = vertical ? height : width;
+  Wide base = 0;
+  Wide depth = 0;
+  for (Wide i = std::max<Wide>(inset, 0); i >= 0; --i) {
+    base = along - 2 * i;
+    if ((base & 1) == 0) --base;
+    depth = (base + 1) / 2;
+    if (depth > across - 2 * i) {
+      depth = across - 2 * i;
+      base = 2 * depth - 1;
+    }
+    if (depth >= 3) break;
+  }
+  if (base < 1 || depth < 1) return;
+
+  const Wide start = (vertical ? Wide{x} : Wide{y}) + (along - base) / 2;
+  const Wide top = (vertical ? Wide{y} : Wide{x}) + (across - depth) / 2;
+  const Wide tip_along = start + base / 2;
+  const bool forward = arrow_type == GTK_ARROW_DOWN || arrow_type == GTK_ARROW_RIGHT;
+  const Wide base_across = forward ? top : top + depth - 1;
+  const Wide tip_across = forward ? top + depth - 1 : top;
+  const auto point = [vertical](Wide a, Wide b) {
+    return vertical ? GdkPoint{to_gint(a), to_gint(b)} : GdkPoint{to_gint(b), to_gint(a)};
+  };
+  GdkPoint points[3] = {point(start, base_across), point(start + base - 1, base_across),
+                        point(tip_along, tip_across)};
+  ClipScope clip(area, {gc});
+  gdk_draw_polygon(window, gc, TRUE, points, 3);
+  gdk_draw_polygon(window, gc, FALSE, points, 3);
+}
+
+// GTK 2 boxes steppers and spin-button halves itself before it asks for the arrow, and
+// passes small rectangles: a stepper's when the arrow fills it, 5 x 3 pixels in a spin
+// button, less where another toolkit draws through GTK 2's style. Those arrows are the
+// largest triangle the rectangle holds; others keep GTK+ 1.2's figure while it fits.
+// GTK 2's "no arrow" draws nothing, not even the box.
 void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                 const gchar *detail, GtkArrowType arrow_type, gboolean fill, gint x, gint y,
                 gint width, gint height) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
-  if (detail_is(detail, "hscrollbar") || detail_is(detail, "vscrollbar")) {
-    fill = FALSE;
-  } else if (detail_is(detail, "spinbutton")) {
-    // The small rectangle GTK 2 passes leaves no triangle inside the frame: the arrow
-    // takes its half of the button panel, as GTK+ 1.2's spin buttons gave it.
-    gint panel_width = 0;
-    gint panel_height = 0;
-    drawable_get_size(window, &panel_width, &panel_height);
-    const bool up = enum_bits(arrow_type) == GTK_ARROW_UP;
-    x = 0;
-    y = up ? 0 : panel_height / 2;
-    width = panel_width;
-    height = up ? panel_height / 2 : panel_height - panel_height / 2;
-    fill = FALSE;
+  const gint type = enum_bits(arrow_type);
+  if (type < GTK_ARROW_UP || type > GTK_ARROW_RIGHT) return;
+  default_size(window, width, height);
+
+  const bool stepper = detail_is(detail, "hscrollbar") || detail_is(detail, "vscrollbar");
+  const bool spin = detail_is(detail, "spinbutton");
+  if (!stepper && !spin && (detail_is(detail, "menuitem") ||
+                            gtk12_arrow_fits(style, type, width, height))) {
+    figures.draw_arrow(style, window, state_type, shadow_type, area, widget, detail,
+                       arrow_type, fill, x, y, width, height);
+    return;
   }
-  figures.draw_arrow(style, window, state_type, shadow_type, area, widget, detail, arrow_type,
-                     fill, x, y, width, height);
+  if (fill && !stepper && !spin)
+    gtk_paint_box(style, window, state_type, shadow_to_hand_on(shadow_type), area, widget,
+                  detail, x, y, width, height);
+  // A spin button's rectangle is the arrow's own; a stepper's and the others include the
+  // frame.
+  const Wide inset = spin ? 0 : std::max(style_xthickness(style), style_ythickness(style));
+  draw_fitted_arrow(window, style->black_gc, area, type, x, y, width, height, inset);
+}
+
+// The check and radio indicators fill their whole rectangle: the frame GTK+ 1.2 drew
+// around a check box and the outer ring of a radio button lie inside it, so that nothing
+// is drawn where a caller does not expect it (the theme's indicator sizes include them).
+// GTK 2 asks for a partly checked indicator with GTK_SHADOW_ETCHED_IN: a black bar
+// across the field. In menus only a checked or partly checked item shows its indicator.
+bool is_menu_indicator(const gchar *detail) {
+  return detail_is(detail, "check") || detail_is(detail, "option");
+}
+
+bool shows_indicator(gint shadow_type, const gchar *detail) {
+  return !is_menu_indicator(detail) || shadow_type == GTK_SHADOW_IN ||
+         shadow_type == GTK_SHADOW_ETCHED_IN;
+}
+
+// The bar of a partly checked indicator: across the field less one pixel at each end, two
+// rows thick on an even field and three on an odd one, through its middle.
+void draw_partly_checked_bar(GdkWindow *window, GdkGC *gc, GdkRectangle *area, Wide x,
+                             Wide y, Wide width, Wide height) {
+  const Wide thickness = std::min<Wide>(height, height % 2 == 0 ? 2 : 3);
+  const Wide inset = width > 4 ? 1 : 0;
+  ClipScope clip(area, {gc});
+  draw_rectangle(window, gc, true, x + inset, y + (height - thickness) / 2, width - 2 * inset,
+                 thickness);
 }
 
 // GTK 2 passes a checked check button as NORMAL: its frame takes the ACTIVE colours GTK+
@@ -117,11 +270,53 @@ void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 void draw_check(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                 const gchar *detail, gint x, gint y, gint width, gint height) {
-  if (detail_is(detail, "checkbutton") && enum_bits(shadow_type) == GTK_SHADOW_IN &&
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  const gint shadow = enum_bits(shadow_type);
+  if (!shows_indicator(shadow, detail)) return;
+  if (detail_is(detail, "checkbutton") && shadow == GTK_SHADOW_IN &&
       state_type == GTK_STATE_NORMAL)
     state_type = GTK_STATE_ACTIVE;
-  figures.draw_check(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
-                     height);
+  const Wide xt = style_xthickness(style);
+  const Wide yt = style_ythickness(style);
+  const Wide fx = Wide{x} + xt;
+  const Wide fy = Wide{y} + yt;
+  const Wide fw = Wide{width} - 2 * xt;
+  const Wide fh = Wide{height} - 2 * yt;
+  if (fw < 0 || fh < 0) {
+    gtk_paint_shadow(style, window, state_type, GTK_SHADOW_IN, area, widget, detail, x, y,
+                     width, height);
+    return;
+  }
+  figures.draw_check(style, window, state_type,
+                     shadow == GTK_SHADOW_ETCHED_IN ? GTK_SHADOW_OUT : shadow_type, area,
+                     widget, detail, to_gint(fx), to_gint(fy), to_gint(fw), to_gint(fh));
+  if (shadow == GTK_SHADOW_ETCHED_IN)
+    draw_partly_checked_bar(window, style->black_gc, area, fx, fy, fw, fh);
+}
+
+// The radio figure inside the rectangle: GTK+ 1.2's rings reach one pixel beyond the
+// figure's own rectangle, which is inset by the frame's thickness as the check's field is.
+// Partly checked: the bar in place of the dot.
+void draw_option(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                 const gchar *detail, gint x, gint y, gint width, gint height) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  const gint shadow = enum_bits(shadow_type);
+  if (!shows_indicator(shadow, detail)) return;
+  const Wide xt = style_xthickness(style);
+  const Wide yt = style_ythickness(style);
+  const Wide fx = Wide{x} + xt;
+  const Wide fy = Wide{y} + yt;
+  const Wide fw = Wide{width} - 2 * xt;
+  const Wide fh = Wide{height} - 2 * yt;
+  if (fw <= 0 || fh <= 0) return;
+  figures.draw_option(style, window, state_type,
+                      shadow == GTK_SHADOW_ETCHED_IN ? GTK_SHADOW_OUT : shadow_type, area,
+                      widget, detail, to_gint(fx), to_gint(fy), to_gint(fw), to_gint(fh));
+  if (shadow == GTK_SHADOW_ETCHED_IN)
+    draw_partly_checked_bar(window, style->black_gc, area, fx + 1, fy + 1, fw - 2, fh - 2);
 }
 
 // GTK 2's rectangle is the area the focus takes; GTK+ 1.2's outline passes through its
@@ -194,13 +389,38 @@ void draw_handle(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                       width, height, orientation);
 }
 
-// GTK+ 1.2 had no resize grip: none is drawn.
-void draw_resize_grip(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type*/,
-                      GdkRectangle * /*area*/, GtkWidget * /*widget*/,
-                      const gchar * /*detail*/, GdkWindowEdge /*edge*/, gint /*x*/,
-                      gint /*y*/, gint /*width*/, gint /*height*/) {
+// A resize grip in the bevels' colours: diagonal ridges, each a light line above two dark
+// ones, across the corner the edge names, four pixels apart, clipped to the grip's
+// rectangle. An edge that names no corner gets the bottom right one's.
+void draw_resize_grip(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                      GdkRectangle *area, GtkWidget * /*widget*/, const gchar * /*detail*/,
+                      GdkWindowEdge edge, gint x, gint y, gint width, gint height) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
+  default_size(window, width, height);
+  if (width <= 0 || height <= 0) return;
+  const gint e = enum_bits(edge);
+  const bool left = e == GDK_WINDOW_EDGE_NORTH_WEST || e == GDK_WINDOW_EDGE_SOUTH_WEST;
+  const bool top = e == GDK_WINDOW_EDGE_NORTH_WEST || e == GDK_WINDOW_EDGE_NORTH_EAST;
+  const Wide side = std::min(width, height);
+  // The corner's pixel; the lines run away from it along both edges.
+  const Wide cx = left ? Wide{x} : Wide{x} + width - 1;
+  const Wide cy = top ? Wide{y} : Wide{y} + height - 1;
+  const Wide sx = left ? 1 : -1;
+  const Wide sy = top ? 1 : -1;
+
+  GdkRectangle grip{x, y, width, height};
+  GdkRectangle clip_rect = grip;
+  if (area != nullptr && !gdk_rectangle_intersect(area, &grip, &clip_rect)) return;
+  GdkGC *light = style->light_gc[state_type];
+  GdkGC *dark = style->dark_gc[state_type];
+  ClipScope clip(&clip_rect, {light, dark});
+  for (Wide d = 1; d + 2 < side; d += 4) {
+    const Wide offsets[3] = {d + 2, d + 1, d};
+    GdkGC *pens[3] = {light, dark, dark};
+    for (int i = 0; i < 3; ++i)
+      draw_line(window, pens[i], cx + sx * offsets[i], cy, cx, cy + sy * offsets[i]);
+  }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -266,7 +486,7 @@ void fill_style_class(GtkStyleClass *klass) {
   klass->draw_box = draw_box;
   klass->draw_flat_box = draw_flat_box;
   klass->draw_check = draw_check;
-  klass->draw_option = figures.draw_option;
+  klass->draw_option = draw_option;
   klass->draw_tab = figures.draw_tab;
   klass->draw_shadow_gap = figures.draw_shadow_gap;
   klass->draw_box_gap = figures.draw_box_gap;

@@ -251,8 +251,9 @@ TEST_F(Widgets, ACheckedCheckButtonsFrameTakesTheActiveColours) {
   }
 }
 
-// Tree rows as GTK+ 1.2's lists painted theirs: the selected row in the selected
-// background, the others in the base colour; the open row's expander a square with a minus.
+// Tree rows as GTK+ 1.2's lists painted theirs: the others in the base colour, the selected
+// row (of a view without the focus) in the ACTIVE base; the open row's expander a square
+// with a minus.
 TEST_F(Widgets, TreeRowsAndExpandersLookLikeGtk12Lists) {
   GtkTreeView *view = GTK_TREE_VIEW(gallery->tree);
   const Pixels p = read(gallery->window->window);
@@ -270,7 +271,8 @@ TEST_F(Widgets, TreeRowsAndExpandersLookLikeGtk12Lists) {
     const GdkRectangle r = in_toplevel(gallery->tree);
     return p.at(r.x + x, r.y + y);
   };
-  EXPECT_EQ(row_pixel("0", 3), style->bg[GTK_STATE_SELECTED].pixel);
+  ASSERT_FALSE(gtk_widget_has_focus(gallery->tree));
+  EXPECT_EQ(row_pixel("0", 3), style->base[GTK_STATE_ACTIVE].pixel);
   EXPECT_EQ(row_pixel("0:0", 3), style->base[GTK_STATE_NORMAL].pixel);
 
   // The expander of the open row 1 sits left of its text, centred in the row: a frame in
@@ -285,14 +287,14 @@ TEST_F(Widgets, TreeRowsAndExpandersLookLikeGtk12Lists) {
                                                     &y);
   const GdkRectangle r = in_toplevel(gallery->tree);
   std::string row;
-  for (int i = 0; i < 16; ++i) {
+  for (int i = 0; i < 18; ++i) {
     const guint32 c = p.at(r.x + x + i, r.y + y);
     row += c == style->fg[GTK_STATE_NORMAL].pixel     ? 'F'
            : c == style->base[GTK_STATE_NORMAL].pixel ? 'W'
                                                       : '?';
   }
   // Across the middle row: base, the frame, the field, the minus, the field, the frame.
-  EXPECT_NE(row.find("FWFFFFFWF"), std::string::npos) << row;
+  EXPECT_NE(row.find("FWFFFFFFFWF"), std::string::npos) << row;
 }
 
 // GTK 2 draws a button into its parent's window: the button's background pixmap is laid
