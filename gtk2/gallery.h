@@ -1,6 +1,7 @@
 // A window of real GTK 2 widgets for the twin's tests and its preview: buttons, check and
-// radio buttons, scrollbars, a scale, a progress bar, a notebook, a menu bar, an entry, a
-// spin button, panes, a tree view and a status bar.
+// radio buttons, scrollbars, a scale, a progress bar with its text, a notebook, a menu bar,
+// an entry, a spin button, panes, a ruled tree view with a sortable column, a combo box,
+// insensitive and partly checked indicators and a status bar with its grip.
 #ifndef BRINDLE_GTK2_GALLERY_H
 #define BRINDLE_GTK2_GALLERY_H
 
@@ -17,7 +18,22 @@ struct Gallery {
   GtkWidget *button = nullptr;
   GtkWidget *checked = nullptr;        // a check button that is on
   GtkWidget *unchecked = nullptr;
-  GtkWidget *tree = nullptr;           // its first row open and selected
+  GtkWidget *tree = nullptr;           // ruled, sortable but unsorted; first row selected
+  GtkWidget *tree_column_button = nullptr;  // the header of its one column
+  GtkWidget *progress = nullptr;       // at 60 %, with its text
+  GtkWidget *statusbar = nullptr;
+  GtkWidget *combo = nullptr;          // a combo box of three items
+  GtkWidget *partly = nullptr;         // a partly checked check button
+  // Insensitive: a check button checked and one unchecked, a radio button on and one off.
+  GtkWidget *insensitive_checked = nullptr;
+  GtkWidget *insensitive_unchecked = nullptr;
+  GtkWidget *insensitive_radio_on = nullptr;
+  GtkWidget *insensitive_radio_off = nullptr;
+  // Menu items: checked, unchecked, partly checked, and checked but insensitive.
+  GtkWidget *check_item = nullptr;
+  GtkWidget *unchecked_item = nullptr;
+  GtkWidget *partly_item = nullptr;
+  GtkWidget *insensitive_item = nullptr;
   std::vector<GtkWidget *> ranges;     // every scrollbar and scale: where troughs are
   std::vector<GtkWidget *> scrollbars;
 };

@@ -6,6 +6,9 @@
 #include <gtk/gtk.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -127,6 +130,20 @@ std::vector<int> checker_in_scrollbars(const Gallery &gallery) {
   return counts;
 }
 
+// Makes `widget` the focus widget of its toplevel and the toplevel the active window, as a
+// window manager's focus change does, and lets GTK redraw.
+void give_focus(GtkWidget *widget) {
+  GtkWidget *window = gtk_widget_get_toplevel(widget);
+  gtk_widget_grab_focus(widget);
+  GdkEvent *focus = gdk_event_new(GDK_FOCUS_CHANGE);
+  focus->focus_change.window = GDK_WINDOW(g_object_ref(window->window));
+  focus->focus_change.in = TRUE;
+  gtk_widget_send_focus_change(window, focus);
+  gdk_event_free(focus);
+  gtk_widget_queue_draw(window);
+  settle();
+}
+
 class Widgets : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -196,14 +213,7 @@ TEST_F(Widgets, AHighlightedMenuItemTakesTheSelectionAndTheMenuNoChecker) {
 // GTK 2's focus rectangle is the area the focus takes; with the theme's metrics that is the
 // whole button, and the outline runs along its outermost ring, as in GTK+ 1.2.
 TEST_F(Widgets, AFocusedButtonHasTheOutlineOnItsOutermostRing) {
-  gtk_widget_grab_focus(gallery->button);
-  GdkEvent *focus = gdk_event_new(GDK_FOCUS_CHANGE);
-  focus->focus_change.window = GDK_WINDOW(g_object_ref(gallery->window->window));
-  focus->focus_change.in = TRUE;
-  gtk_widget_send_focus_change(gallery->window, focus);
-  gdk_event_free(focus);
-  gtk_widget_queue_draw(gallery->window);
-  settle();
+  give_focus(gallery->button);
   ASSERT_TRUE(gtk_widget_has_focus(gallery->button));
 
   const Pixels p = read(gallery->window->window);
@@ -273,7 +283,15 @@ TEST_F(Widgets, TreeRowsAndExpandersLookLikeGtk12Lists) {
   };
   ASSERT_FALSE(gtk_widget_has_focus(gallery->tree));
   EXPECT_EQ(row_pixel("0", 3), style->base[GTK_STATE_ACTIVE].pixel);
-  EXPECT_EQ(row_pixel("0:0", 3), style->base[GTK_STATE_NORMAL].pixel);
+  // The view asks for rules: odd rows take the shade halfway to the window's background.
+  const GdkColor &base = style->base[GTK_STATE_NORMAL];
+  const GdkColor &bg = style->bg[GTK_STATE_NORMAL];
+  const auto half = [](guint16 a, guint16 b) { return guint32((guint(a) + b) / 2 >> 8); };
+  const guint32 odd = half(base.red, bg.red) << 16 | half(base.green, bg.green) << 8 |
+                      half(base.blue, bg.blue);
+  EXPECT_EQ(row_pixel("0:0", 3), odd);
+  EXPECT_EQ(row_pixel("0:1", 3), base.pixel);
+  EXPECT_EQ(row_pixel("1", 3), odd);
 
   // The expander of the open row 1 sits left of its text, centred in the row: a frame in
   // fg, a field in base, and a minus through the middle.
@@ -379,6 +397,264 @@ TEST_F(Widgets, TheEngineBlockTakesNothingButBraces) {
     EXPECT_EQ(window->style->bg[GTK_STATE_NORMAL].red == 0x1212, c.engine) << c.block;
     gtk_widget_destroy(window);
   }
+}
+
+// ---------------------------------------------------------------------------------------
+// What real programs show: selections with and without the focus, highlighted items,
+// progress text, headers, grips, insensitive and partly checked indicators, their spacing.
+
+double luminance(guint32 rgb) {
+  return 0.2126 * (rgb >> 16 & 0xff) + 0.7152 * (rgb >> 8 & 0xff) + 0.0722 * (rgb & 0xff);
+}
+
+// How far the text's darkest or lightest pixel in `r` lies from the fill's luminance.
+double text_contrast(const Pixels &p, const GdkRectangle &r, guint32 fill) {
+  double most = 0;
+  for (int y = r.y; y < r.y + r.height; ++y)
+    for (int x = r.x; x < r.x + r.width; ++x)
+      most = std::max(most, std::abs(luminance(p.at(x, y)) - luminance(fill)));
+  return most;
+}
+
+// The bounding box of the points of `r` that satisfy `keep`; width 0 if none.
+template <typename Keep>
+GdkRectangle bounds(const GdkRectangle &r, Keep keep) {
+  int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
+  for (int y = r.y; y < r.y + r.height; ++y)
+    for (int x = r.x; x < r.x + r.width; ++x)
+      if (keep(x, y)) {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+      }
+  if (x1 < 0) return {0, 0, 0, 0};
+  return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+bool contains(const GdkRectangle &outer, const GdkRectangle &inner) {
+  return inner.x >= outer.x && inner.y >= outer.y &&
+         inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+
+GdkRectangle row_area(GtkWidget *tree, const char *path_text) {
+  GtkTreeView *view = GTK_TREE_VIEW(tree);
+  GtkTreePath *path = gtk_tree_path_new_from_string(path_text);
+  GdkRectangle cell;
+  gtk_tree_view_get_background_area(view, path, gtk_tree_view_get_column(view, 0), &cell);
+  gtk_tree_path_free(path);
+  gint x = 0;
+  gint y = 0;
+  gtk_tree_view_convert_bin_window_to_widget_coords(view, cell.x, cell.y, &x, &y);
+  const GdkRectangle r = in_toplevel(tree);
+  return {r.x + x, r.y + y, cell.width, cell.height};
+}
+
+// The selected row's text stands out from the row, whether or not its view has the focus
+// (GTK 2 then writes it in the ACTIVE colours), and so do a highlighted item of a combo
+// box's pop-up and a progress bar's text over its fill. The threshold is well above black
+// on the dark-blue selection (about 38) and well below black on white (255).
+TEST_F(Widgets, TextOnSelectionsHighlightsAndProgressFillsIsReadable) {
+  constexpr double readable = 120;
+  GtkStyle *style = gallery->tree->style;
+  for (bool focused : {true, false}) {
+    give_focus(focused ? gallery->tree : gallery->button);
+    ASSERT_EQ(gtk_widget_has_focus(gallery->tree), focused);
+    const Pixels p = read(gallery->window->window);
+    const GdkRectangle row = row_area(gallery->tree, "0");
+    const guint32 fill = p.at(row.x + row.width - 3, row.y + row.height / 2);
+    EXPECT_EQ(fill, focused ? style->bg[GTK_STATE_SELECTED].pixel
+                            : style->base[GTK_STATE_ACTIVE].pixel);
+    EXPECT_GT(text_contrast(p, {row.x + 1, row.y + 1, row.width - 8, row.height - 2}, fill),
+              readable)
+        << (focused ? "focused" : "unfocused");
+  }
+  give_focus(gallery->button);
+
+  // The bar's fill, clear of the trough's frame; the text is centred in the trough.
+  const Pixels p = read(gallery->window->window);
+  const GdkRectangle bar = in_toplevel(gallery->progress);
+  const GdkRectangle fill = bounds(bar, [&](int x, int y) {
+    return p.at(x, y) == gallery->progress->style->bg[GTK_STATE_SELECTED].pixel;
+  });
+  ASSERT_GT(fill.width, bar.width / 2);
+  EXPECT_GT(text_contrast(p, fill, gallery->progress->style->bg[GTK_STATE_SELECTED].pixel),
+            readable);
+
+  gtk_combo_box_popup(GTK_COMBO_BOX(gallery->combo));
+  settle();
+  GtkWidget *menu = nullptr;
+  GList *toplevels = gtk_window_list_toplevels();
+  for (GList *l = toplevels; l != nullptr; l = l->next) {
+    GtkWidget *child = gtk_bin_get_child(GTK_BIN(l->data));
+    if (child != nullptr && GTK_IS_MENU(child) && child != gallery->menu &&
+        gtk_widget_get_mapped(child))
+      menu = child;
+  }
+  g_list_free(toplevels);
+  ASSERT_NE(menu, nullptr);
+  GtkWidget *item = GTK_MENU_SHELL(menu)->active_menu_item;
+  ASSERT_NE(item, nullptr);
+  const Pixels m = read(GTK_MENU(menu)->toplevel->window);
+  const GdkRectangle r = in_toplevel(item);
+  const guint32 highlight = item->style->bg[GTK_STATE_PRELIGHT].pixel;
+  EXPECT_EQ(m.at(r.x + r.width - 4, r.y + r.height / 2), highlight);
+  EXPECT_GT(text_contrast(m, {r.x + 2, r.y + 2, r.width - 4, r.height - 4}, highlight),
+            readable);
+  gtk_combo_box_popdown(GTK_COMBO_BOX(gallery->combo));
+  settle();
+}
+
+// A sortable column that is not sorted shows no arrow and no box for one: right of its
+// title, inside the header's frame, only the header's background. The status bar's corner
+// shows the grip's ridges in the light and dark colours.
+TEST_F(Widgets, AnUnsortedHeaderIsEmptyAndTheStatusBarHasItsGrip) {
+  const Pixels p = read(gallery->window->window);
+  GtkWidget *header = gallery->tree_column_button;
+  const GdkRectangle h = in_toplevel(header);
+  GtkWidget *title = gtk_bin_get_child(GTK_BIN(header));
+  const GdkRectangle t = in_toplevel(title);
+  const guint32 bg = header->style->bg[GTK_STATE_NORMAL].pixel;
+  const int from = t.x + t.width / 2 + 30;  // clear of the title "Name"
+  ASSERT_LT(from, h.x + h.width - 20);
+  const GdkRectangle rest{from, h.y + 3, h.x + h.width - 3 - from, h.height - 6};
+  EXPECT_EQ(bounds(rest, [&](int x, int y) { return p.at(x, y) != bg; }).width, 0);
+
+  GtkStyle *style = gallery->statusbar->style;
+  const GdkRectangle s = in_toplevel(gallery->statusbar);
+  const GdkRectangle corner{s.x + s.width - 16, s.y + s.height - 16, 16, 16};
+  int light = 0;
+  int dark = 0;
+  for (int y = corner.y; y < corner.y + corner.height; ++y)
+    for (int x = corner.x; x < corner.x + corner.width; ++x) {
+      light += p.at(x, y) == style->light[GTK_STATE_NORMAL].pixel;
+      dark += p.at(x, y) == style->dark[GTK_STATE_NORMAL].pixel;
+    }
+  // Three ridges or more: a light line and two dark ones each.
+  EXPECT_GE(light, 3 * 3);
+  EXPECT_GE(dark, 2 * 3 * 3);
+}
+
+// Two indicators of the same kind and state differ only by their mark: the pixels that
+// differ lie within the field (the light square or disc) of the one without a mark, and
+// they are black. Insensitive indicators keep GTK+ 1.2's normal colours; a partly checked
+// one shows a bar.
+TEST_F(Widgets, IndicatorsDifferOnlyByTheirMark) {
+  struct Case {
+    const char *name;
+    GtkWidget *marked;
+    GtkWidget *plain;
+  };
+  const Case cases[] = {
+      {"insensitive check", gallery->insensitive_checked, gallery->insensitive_unchecked},
+      {"insensitive radio", gallery->insensitive_radio_on, gallery->insensitive_radio_off},
+      {"partly checked", gallery->partly, gallery->unchecked},
+  };
+  const Pixels p = read(gallery->window->window);
+  for (const Case &c : cases) {
+    GtkStyle *style = c.plain->style;
+    const GdkRectangle a = in_toplevel(c.marked);
+    const GdkRectangle b = in_toplevel(c.plain);
+    ASSERT_EQ(a.height, b.height) << c.name;
+    // The indicator lies left of the label.
+    const int width = in_toplevel(gtk_bin_get_child(GTK_BIN(c.plain))).x - b.x;
+    const GdkRectangle strip{b.x, b.y, width, b.height};
+    const GdkRectangle field = bounds(strip, [&](int x, int y) {
+      return p.at(x, y) == style->light[GTK_STATE_NORMAL].pixel;
+    });
+    const auto differs = [&](int x, int y) { return p.at(x, y) != p.at(x - b.x + a.x, y - b.y + a.y); };
+    const GdkRectangle mark = bounds(strip, differs);
+    ASSERT_GT(mark.width, 0) << c.name << ": no mark";
+    EXPECT_TRUE(contains(field, mark))
+        << c.name << ": field " << field.x << "," << field.y << " " << field.width << "x"
+        << field.height << ", differences " << mark.x << "," << mark.y << " " << mark.width
+        << "x" << mark.height;
+    for (int y = mark.y; y < mark.y + mark.height; ++y)
+      for (int x = mark.x; x < mark.x + mark.width; ++x)
+        if (differs(x, y)) {
+          EXPECT_EQ(p.at(x - b.x + a.x, y - b.y + a.y), style->black.pixel) << c.name;
+        }
+  }
+}
+
+// From the indicator's outermost pixel to its label's allocation: four pixels, in check and
+// radio buttons and in menus. In menus, an unchecked item shows no indicator at all, a
+// partly checked one its bar.
+TEST_F(Widgets, IndicatorsKeepTheirDistanceFromTheLabelAndMenusShowOnlyMarkedOnes) {
+  constexpr int spacing = 4;
+  const Pixels window = read(gallery->window->window);
+  popup_menu(*gallery, 40, 40);
+  settle();
+  const Pixels menu = read(GTK_MENU(gallery->menu)->toplevel->window);
+  struct Case {
+    const char *name;
+    GtkWidget *widget;
+    const Pixels &pixels;
+  };
+  const Case cases[] = {{"check button", gallery->checked, window},
+                        {"unchecked check button", gallery->unchecked, window},
+                        {"radio button", gallery->insensitive_radio_on, window},
+                        {"check menu item", gallery->check_item, menu},
+                        {"partly checked menu item", gallery->partly_item, menu}};
+  for (const Case &c : cases) {
+    const GdkRectangle r = in_toplevel(c.widget);
+    const int label = in_toplevel(gtk_bin_get_child(GTK_BIN(c.widget))).x;
+    const guint32 bg = c.widget->style->bg[GTK_STATE_NORMAL].pixel;
+    const GdkRectangle indicator = bounds({r.x + 1, r.y + 1, label - r.x - 1,
+                                                     r.height - 2},
+                                          [&](int x, int y) { return c.pixels.at(x, y) != bg; });
+    ASSERT_GT(indicator.width, 0) << c.name;
+    EXPECT_EQ(label - (indicator.x + indicator.width), spacing) << c.name;
+  }
+  const GdkRectangle r = in_toplevel(gallery->unchecked_item);
+  const int label = in_toplevel(gtk_bin_get_child(GTK_BIN(gallery->unchecked_item))).x;
+  const guint32 bg = gallery->unchecked_item->style->bg[GTK_STATE_NORMAL].pixel;
+  EXPECT_EQ(bounds({r.x, r.y, label - r.x, r.height},
+                   [&](int x, int y) { return menu.at(x, y) != bg; })
+                .width,
+            0)
+      << "an unchecked menu item shows an indicator";
+  gtk_menu_popdown(GTK_MENU(gallery->menu));
+  settle();
+}
+
+// A stepper's arrow is as deep as half its base, not GTK+ 1.2's flat 7 x 3 of an 11-pixel
+// stepper; a scale's trough lies in a sunken frame.
+TEST_F(Widgets, StepperArrowsAreFullTrianglesAndTheScaleTroughIsFramed) {
+  const Pixels p = read(gallery->window->window);
+  for (GtkWidget *scrollbar : gallery->scrollbars) {
+    const GdkRectangle r = in_toplevel(scrollbar);
+    const bool vertical = GTK_IS_VSCROLLBAR(scrollbar);
+    // The first stepper: 11 x 11, two pixels in from the scrollbar's corner.
+    const GdkRectangle stepper{r.x + 2, r.y + 2, 11, 11};
+    const GdkRectangle inner{stepper.x + 2, stepper.y + 2, 7, 7};
+    const guint32 black = scrollbar->style->black.pixel;
+    const GdkRectangle arrow =
+        bounds(inner, [&](int x, int y) { return p.at(x, y) == black; });
+    EXPECT_EQ(vertical ? arrow.width : arrow.height, 7);
+    EXPECT_EQ(vertical ? arrow.height : arrow.width, 4);
+  }
+
+  GtkWidget *scale = gallery->ranges.front();
+  ASSERT_TRUE(GTK_IS_HSCALE(scale));
+  const GdkRectangle r = in_toplevel(scale);
+  GtkStyle *style = scale->style;
+  // Down a column clear of the slider: the frame's dark and black rows, then the checker.
+  const int x = r.x + r.width - 12;
+  std::string column;
+  for (int y = r.y; y < r.y + r.height; ++y) {
+    const guint32 c = p.at(x, y);
+    column += c == style->dark[GTK_STATE_ACTIVE].pixel    ? 'D'
+              : c == style->black.pixel                   ? 'K'
+              : c == style->light[GTK_STATE_NORMAL].pixel ? 'L'
+              : c == style->bg[GTK_STATE_NORMAL].pixel    ? 'B'
+                                                          : '?';
+  }
+  EXPECT_NE(column.find("DK"), std::string::npos) << column;
+  EXPECT_TRUE(column.find("DKBL") != std::string::npos ||
+              column.find("DKLB") != std::string::npos)
+      << column;
 }
 
 }  // namespace
