@@ -97,25 +97,17 @@ GdkGC *row_or_entry_fill(GtkStyle *style, GtkStateType state_type, GtkWidget *wi
   return nullptr;
 }
 
-// The shade of ruled odd rows: the view's "odd-row-color" where a theme or program sets
-// one, else halfway between the base and the window's background, so that the rows stay
-// in the theme's own colours. The GC comes from GTK's cache; the caller releases it.
+// Ruled odd rows take the view's "odd-row-color", which the theme sets (and Qt's GTK 2
+// style reads for its alternating rows); without one they stay in the base colour. The GC
+// comes from GTK's cache; the caller releases it.
 GdkGC *odd_row_gc(GtkStyle *style, GdkWindow *window, GtkWidget *widget) {
-  if (style->colormap == nullptr) return nullptr;
-  GdkColor colour;
+  if (style->colormap == nullptr || widget == nullptr || !GTK_IS_TREE_VIEW(widget))
+    return nullptr;
   GdkColor *set = nullptr;
-  if (widget != nullptr && GTK_IS_TREE_VIEW(widget))
-    gtk_widget_style_get(widget, "odd-row-color", &set, nullptr);
-  if (set != nullptr) {
-    colour = *set;
-    gdk_color_free(set);
-  } else {
-    const GdkColor &a = style->base[GTK_STATE_NORMAL];
-    const GdkColor &b = style->bg[GTK_STATE_NORMAL];
-    colour.red = guint16((guint{a.red} + b.red) / 2);
-    colour.green = guint16((guint{a.green} + b.green) / 2);
-    colour.blue = guint16((guint{a.blue} + b.blue) / 2);
-  }
+  gtk_widget_style_get(widget, "odd-row-color", &set, nullptr);
+  if (set == nullptr) return nullptr;
+  GdkColor colour = *set;
+  gdk_color_free(set);
   if (!gdk_colormap_alloc_color(style->colormap, &colour, FALSE, TRUE)) return nullptr;
   GdkGCValues values;
   values.foreground = colour;

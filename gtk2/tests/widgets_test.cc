@@ -283,12 +283,15 @@ TEST_F(Widgets, TreeRowsAndExpandersLookLikeGtk12Lists) {
   };
   ASSERT_FALSE(gtk_widget_has_focus(gallery->tree));
   EXPECT_EQ(row_pixel("0", 3), style->base[GTK_STATE_ACTIVE].pixel);
-  // The view asks for rules: odd rows take the shade halfway to the window's background.
+  // The view asks for rules: odd rows take the theme's odd-row colour.
+  GdkColor *odd_colour = nullptr;
+  gtk_widget_style_get(gallery->tree, "odd-row-color", &odd_colour, nullptr);
+  ASSERT_NE(odd_colour, nullptr);
+  const guint32 odd = guint32(odd_colour->red >> 8) << 16 |
+                      guint32(odd_colour->green >> 8) << 8 | guint32(odd_colour->blue >> 8);
+  gdk_color_free(odd_colour);
   const GdkColor &base = style->base[GTK_STATE_NORMAL];
-  const GdkColor &bg = style->bg[GTK_STATE_NORMAL];
-  const auto half = [](guint16 a, guint16 b) { return guint32((guint(a) + b) / 2 >> 8); };
-  const guint32 odd = half(base.red, bg.red) << 16 | half(base.green, bg.green) << 8 |
-                      half(base.blue, bg.blue);
+  ASSERT_NE(odd, base.pixel);
   EXPECT_EQ(row_pixel("0:0", 3), odd);
   EXPECT_EQ(row_pixel("0:1", 3), base.pixel);
   EXPECT_EQ(row_pixel("1", 3), odd);
