@@ -16,6 +16,41 @@
 namespace brindle {
 namespace {
 
+// The part of the area (all of the drawable when there is none) that lies in the figure's
+// rectangle: the clip of figures that would otherwise reach past a rectangle too small for
+// them. False when nothing of the rectangle is to be drawn.
+bool clip_to_rectangle(GdkRectangle *area, gint x, gint y, gint width, gint height,
+                       GdkRectangle *clip) {
+  if (width <= 0 || height <= 0) return false;
+  const GdkRectangle rect{x, y, width, height};
+  if (area == nullptr) {
+    *clip = rect;
+    return true;
+  }
+  return gdk_rectangle_intersect(area, &rect, clip);
+}
+
+// Both rings of a frame fit a rectangle at least twice the thickness across; in a thinner
+// one the inner ring would cross the outer and reach past the rectangle, so it is clipped.
+bool thinner_than_frame(GtkStyle *style, gint width, gint height) {
+  return width < 2 * style_xthickness(style) || height < 2 * style_ythickness(style);
+}
+
+void draw_shadow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                 const gchar *detail, gint x, gint y, gint width, gint height) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  default_size(window, width, height);
+  GdkRectangle clip;
+  if (thinner_than_frame(style, width, height)) {
+    if (!clip_to_rectangle(area, x, y, width, height, &clip)) return;
+    area = &clip;
+  }
+  figures.draw_shadow(style, window, state_type, shadow_type, area, widget, detail, x, y,
+                      width, height);
+}
+
 // ---------------------------------------------------------------------------------------
 // Troughs and rows
 
@@ -140,6 +175,81 @@ void draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                         width, height);
 }
 
+// Gapped frames open their side with a strip as deep as the frame, which reaches past a
+// rectangle thinner than that, and as long as the gap, which may run past the side.
+bool gap_leaves(GtkStyle *style, gint width, gint height, GtkPositionType gap_side,
+                gint gap_x, gint gap_width) {
+  const gint side = enum_bits(gap_side);
+  const Wide length = side == GTK_POS_LEFT || side == GTK_POS_RIGHT ? height : width;
+  return thinner_than_frame(style, width, height) || gap_x < 0 ||
+         Wide{gap_x} + gap_width > length;
+}
+
+void draw_box_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                  GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                  const gchar *detail, gint x, gint y, gint width, gint height,
+                  GtkPositionType gap_side, gint gap_x, gint gap_width) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  default_size(window, width, height);
+  GdkRectangle clip;
+  if (gap_leaves(style, width, height, gap_side, gap_x, gap_width)) {
+    if (!clip_to_rectangle(area, x, y, width, height, &clip)) return;
+    area = &clip;
+  }
+  figures.draw_box_gap(style, window, state_type, shadow_type, area, widget, detail, x, y,
+                       width, height, gap_side, gap_x, gap_width);
+}
+
+void draw_shadow_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                     GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                     const gchar *detail, gint x, gint y, gint width, gint height,
+                     GtkPositionType gap_side, gint gap_x, gint gap_width) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  default_size(window, width, height);
+  GdkRectangle clip;
+  if (gap_leaves(style, width, height, gap_side, gap_x, gap_width)) {
+    if (!clip_to_rectangle(area, x, y, width, height, &clip)) return;
+    area = &clip;
+  }
+  figures.draw_shadow_gap(style, window, state_type, shadow_type, area, widget, detail, x, y,
+                          width, height, gap_side, gap_x, gap_width);
+}
+
+void draw_extension(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                    GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                    const gchar *detail, gint x, gint y, gint width, gint height,
+                    GtkPositionType gap_side) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  default_size(window, width, height);
+  GdkRectangle clip;
+  if (thinner_than_frame(style, width, height)) {
+    if (!clip_to_rectangle(area, x, y, width, height, &clip)) return;
+    area = &clip;
+  }
+  figures.draw_extension(style, window, state_type, shadow_type, area, widget, detail, x, y,
+                         width, height, gap_side);
+}
+
+// GTK 2's rectangle is the area the diamond takes; GTK+ 1.2's figure reaches the far
+// edges of its rectangle, one pixel further, and its inner lines cross in a small one.
+void draw_diamond(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                  GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                  const gchar *detail, gint x, gint y, gint width, gint height) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  default_size(window, width, height);
+  GdkRectangle clip;
+  if (thinner_than_frame(style, width, height)) {
+    if (!clip_to_rectangle(area, x, y, width, height, &clip)) return;
+    area = &clip;
+  }
+  figures.draw_diamond(style, window, state_type, shadow_type, area, widget, detail, x, y,
+                       to_gint(Wide{width} - 1), to_gint(Wide{height} - 1));
+}
+
 // ---------------------------------------------------------------------------------------
 // Arrows, indicators and focus
 
@@ -150,10 +260,13 @@ bool is_vertical(gint arrow_type) {
 // Whether GTK+ 1.2's triangle, inset by the frame, is at least three pixels deep and stays
 // inside the rectangle: its depth follows from the base alone (a quarter of it on each
 // side of the middle), which a low rectangle cannot hold.
-bool gtk12_arrow_fits(GtkStyle *style, gint arrow_type, gint width, gint height) {
+bool gtk12_arrow_fits(GtkStyle *style, bool menuitem, gint arrow_type, gint width,
+                      gint height) {
   const bool vertical = is_vertical(arrow_type);
-  const Wide inset_base = vertical ? style_xthickness(style) : style_ythickness(style);
-  const Wide inset_depth = vertical ? style_ythickness(style) : style_xthickness(style);
+  const Wide xt = menuitem ? 1 : style_xthickness(style);
+  const Wide yt = menuitem ? 1 : style_ythickness(style);
+  const Wide inset_base = vertical ? xt : yt;
+  const Wide inset_depth = vertical ? yt : xt;
   Wide base = Wide{vertical ? width : height} - 2 * inset_base;
   Wide room = Wide{vertical ? height : width} - 2 * inset_depth;
   if ((base & 1) == 0) --base;
@@ -217,19 +330,22 @@ void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 
   const bool stepper = detail_is(detail, "hscrollbar") || detail_is(detail, "vscrollbar");
   const bool spin = detail_is(detail, "spinbutton");
-  if (!stepper && !spin && (detail_is(detail, "menuitem") ||
-                            gtk12_arrow_fits(style, type, width, height))) {
+  const bool menuitem = detail_is(detail, "menuitem");
+  if (!stepper && !spin && gtk12_arrow_fits(style, menuitem, type, width, height)) {
     figures.draw_arrow(style, window, state_type, shadow_type, area, widget, detail,
                        arrow_type, fill, x, y, width, height);
     return;
   }
-  if (fill && !stepper && !spin)
+  if (fill && !stepper && !spin && !menuitem)
     gtk_paint_box(style, window, state_type, shadow_to_hand_on(shadow_type), area, widget,
                   detail, x, y, width, height);
-  // A spin button's rectangle is the arrow's own; a stepper's and the others include the
-  // frame.
-  const Wide inset = spin ? 0 : std::max(style_xthickness(style), style_ythickness(style));
-  draw_fitted_arrow(window, style->black_gc, area, type, x, y, width, height, inset);
+  // A spin button's rectangle is the arrow's own; a menu item's arrow keeps one pixel
+  // clear, a stepper's and the others the frame.
+  const Wide inset = spin       ? 0
+                     : menuitem ? 1
+                                : std::max(style_xthickness(style), style_ythickness(style));
+  draw_fitted_arrow(window, menuitem ? style->fg_gc[state_type] : style->black_gc, area, type,
+                    x, y, width, height, inset);
 }
 
 // The check and radio indicators fill their whole rectangle: the frame GTK+ 1.2 drew
@@ -336,6 +452,14 @@ void draw_slider(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                   detail, x, y, width, height);
     return;
   }
+  // The centre line runs between the frame's edges, past both in a slider thinner than
+  // its frame.
+  default_size(window, width, height);
+  GdkRectangle clip;
+  if (thinner_than_frame(style, width, height)) {
+    if (!clip_to_rectangle(area, x, y, width, height, &clip)) return;
+    area = &clip;
+  }
   figures.draw_slider(style, window, state_type, shadow_type, area, widget, detail, x, y,
                       width, height, orientation);
 }
@@ -374,6 +498,10 @@ void draw_handle(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   if (detail_is(detail, "paned")) {
     default_size(window, width, height);
+    // The square and the groove keep their size in a gutter too small for them.
+    GdkRectangle clip;
+    if (!clip_to_rectangle(area, x, y, width, height, &clip)) return;
+    area = &clip;
     draw_pane_handle(style, window, state_type, area, widget, x, y, width, height);
     return;
   }
@@ -470,19 +598,19 @@ void draw_layout(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 void fill_style_class(GtkStyleClass *klass) {
   klass->draw_hline = figures.draw_hline;
   klass->draw_vline = figures.draw_vline;
-  klass->draw_shadow = figures.draw_shadow;
+  klass->draw_shadow = draw_shadow;
   klass->draw_polygon = figures.draw_polygon;
   klass->draw_arrow = draw_arrow;
-  klass->draw_diamond = figures.draw_diamond;
+  klass->draw_diamond = draw_diamond;
   klass->draw_string = figures.draw_string;
   klass->draw_box = draw_box;
   klass->draw_flat_box = draw_flat_box;
   klass->draw_check = draw_check;
   klass->draw_option = draw_option;
   klass->draw_tab = figures.draw_tab;
-  klass->draw_shadow_gap = figures.draw_shadow_gap;
-  klass->draw_box_gap = figures.draw_box_gap;
-  klass->draw_extension = figures.draw_extension;
+  klass->draw_shadow_gap = draw_shadow_gap;
+  klass->draw_box_gap = draw_box_gap;
+  klass->draw_extension = draw_extension;
   klass->draw_focus = draw_focus;
   klass->draw_slider = draw_slider;
   klass->draw_handle = draw_handle;

@@ -120,7 +120,14 @@ void draw(const Cell &c, GtkStyle *style, GdkWindow *pix) {
       gtk_paint_arrow(style, pix, s, t, a, nullptr, d, GtkArrowType(c.variant % 4),
                       c.variant < 4, x, y, c.variant % 2 ? 15 : 16, 14);
       break;
-    case Method::diamond: gtk_paint_diamond(style, pix, s, t, a, nullptr, d, x, y, w, h); break;
+    case Method::diamond:
+      // GTK 2 passes the area the diamond takes; GTK+ 1.2 its far corner.
+#if BRINDLE_STRIP_GTK2
+      gtk_paint_diamond(style, pix, s, t, a, nullptr, d, x, y, w + 1, h + 1);
+#else
+      gtk_paint_diamond(style, pix, s, t, a, nullptr, d, x, y, w, h);
+#endif
+      break;
     case Method::string: gtk_paint_string(style, pix, s, a, nullptr, d, 2, 16, "Ag&"); break;
     case Method::box: gtk_paint_box(style, pix, s, t, a, nullptr, d, x, y, w, h); break;
     case Method::flat_box: gtk_paint_flat_box(style, pix, s, t, a, nullptr, d, x, y, w, h); break;

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -406,6 +407,10 @@ TEST_F(Widgets, TheEngineBlockTakesNothingButBraces) {
 // What real programs show: selections with and without the focus, highlighted items,
 // progress text, headers, grips, insensitive and partly checked indicators, their spacing.
 
+bool detail_is_row(const char *detail) {
+  return detail != nullptr && std::string(detail).rfind("cell_", 0) == 0;
+}
+
 double luminance(guint32 rgb) {
   return 0.2126 * (rgb >> 16 & 0xff) + 0.7152 * (rgb >> 8 & 0xff) + 0.0722 * (rgb & 0xff);
 }
@@ -658,6 +663,170 @@ TEST_F(Widgets, StepperArrowsAreFullTrianglesAndTheScaleTroughIsFramed) {
   EXPECT_TRUE(column.find("DKBL") != std::string::npos ||
               column.find("DKLB") != std::string::npos)
       << column;
+}
+
+// ---------------------------------------------------------------------------------------
+// Every figure inside its rectangle, at every size down to one pixel: other toolkits draw
+// through GTK 2's style into pixmaps of exactly that size, or clip to it.
+
+enum class Paint { arrow, check, option, box, flat_box, shadow, grip, tab, slider, handle, focus,
+                   extension, box_gap, shadow_gap, diamond };
+
+struct Figure {
+  Paint paint;
+  const char *detail;
+  int variant;  // arrow type, edge, orientation or gap side
+  bool fill;
+};
+
+void paint(const Figure &f, GtkStyle *style, GdkPixmap *pix, GtkWidget *widget,
+           GtkShadowType shadow, gint x, gint y, gint w, gint h) {
+  const GtkStateType s = GTK_STATE_NORMAL;
+  switch (f.paint) {
+    case Paint::arrow:
+      gtk_paint_arrow(style, pix, s, shadow, nullptr, widget, f.detail, GtkArrowType(f.variant),
+                      f.fill, x, y, w, h);
+      break;
+    case Paint::check: gtk_paint_check(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h); break;
+    case Paint::option: gtk_paint_option(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h); break;
+    case Paint::box: gtk_paint_box(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h); break;
+    case Paint::flat_box: gtk_paint_flat_box(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h); break;
+    case Paint::shadow: gtk_paint_shadow(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h); break;
+    case Paint::grip:
+      gtk_paint_resize_grip(style, pix, s, nullptr, widget, f.detail, GdkWindowEdge(f.variant), x, y, w, h);
+      break;
+    case Paint::tab: gtk_paint_tab(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h); break;
+    case Paint::slider:
+      gtk_paint_slider(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h, GtkOrientation(f.variant));
+      break;
+    case Paint::handle:
+      gtk_paint_handle(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h, GtkOrientation(f.variant));
+      break;
+    case Paint::focus: gtk_paint_focus(style, pix, s, nullptr, widget, f.detail, x, y, w, h); break;
+    case Paint::extension:
+      gtk_paint_extension(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h, GtkPositionType(f.variant));
+      break;
+    case Paint::box_gap:
+      gtk_paint_box_gap(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h,
+                        GtkPositionType(f.variant), 1, w / 2);
+      break;
+    case Paint::shadow_gap:
+      gtk_paint_shadow_gap(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h,
+                           GtkPositionType(f.variant), 1, w / 2);
+      break;
+    case Paint::diamond: gtk_paint_diamond(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h); break;
+  }
+}
+
+TEST(Figures, StayInsideTheirRectangleAtEverySize) {
+  messages()->clear();
+  GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  GtkWidget *scale = gtk_hscale_new_with_range(0, 1, 1);
+  GtkWidget *tree = gtk_tree_view_new();
+  GtkWidget *box = gtk_vbox_new(FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(box), scale, FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(box), tree, FALSE, FALSE, 0);
+  gtk_container_add(GTK_CONTAINER(window), box);
+  gtk_widget_realize(window);
+  gtk_widget_realize(scale);
+  gtk_widget_realize(tree);
+  GtkStyle *style = window->style;
+  ASSERT_STREQ(G_OBJECT_TYPE_NAME(style), "BrindleStyle");
+
+  std::vector<Figure> figures;
+  for (const char *detail : {(const char *)nullptr, "arrow", "menuitem", "spinbutton",
+                             "vscrollbar", "hscrollbar", "button"})
+    for (int type = GTK_ARROW_UP; type <= GTK_ARROW_RIGHT; ++type)
+      for (bool fill : {false, true}) figures.push_back({Paint::arrow, detail, type, fill});
+  for (const char *detail : {(const char *)nullptr, "check", "checkbutton", "cellcheck"})
+    figures.push_back({Paint::check, detail, 0, false});
+  for (const char *detail : {(const char *)nullptr, "option", "radiobutton", "cellradio"})
+    figures.push_back({Paint::option, detail, 0, false});
+  for (const char *detail : {(const char *)nullptr, "trough", "bar", "menuitem", "button",
+                             "spinbutton_up", "hscrollbar"})
+    figures.push_back({Paint::box, detail, 0, false});
+  for (const char *detail : {(const char *)nullptr, "tooltip", "cell_odd_ruled", "entry_bg"})
+    figures.push_back({Paint::flat_box, detail, 0, false});
+  figures.push_back({Paint::shadow, nullptr, 0, false});
+  for (int edge = GDK_WINDOW_EDGE_NORTH_WEST; edge <= GDK_WINDOW_EDGE_SOUTH_EAST; ++edge)
+    figures.push_back({Paint::grip, "statusbar", edge, false});
+  figures.push_back({Paint::tab, "optionmenutab", 0, false});
+  for (int o : {0, 1}) {
+    figures.push_back({Paint::slider, "slider", o, false});
+    figures.push_back({Paint::slider, "hscale", o, false});
+    figures.push_back({Paint::handle, "paned", o, false});
+    figures.push_back({Paint::handle, "handlebox", o, false});
+  }
+  figures.push_back({Paint::focus, nullptr, 0, false});
+  for (int side = GTK_POS_LEFT; side <= GTK_POS_BOTTOM; ++side) {
+    figures.push_back({Paint::extension, "tab", side, false});
+    figures.push_back({Paint::box_gap, "notebook", side, false});
+    figures.push_back({Paint::shadow_gap, "frame", side, false});
+  }
+  figures.push_back({Paint::diamond, nullptr, 0, false});
+  const int sizes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 16};
+  const GtkShadowType shadows[] = {GTK_SHADOW_NONE, GTK_SHADOW_IN, GTK_SHADOW_OUT,
+                                   GTK_SHADOW_ETCHED_IN};
+
+  // One cell per case, the figure's rectangle four pixels in from the cell's edges; the
+  // cells are cleared to a colour no figure uses.
+  constexpr int margin = 4;
+  constexpr int cell = 16 + 2 * margin;
+  constexpr int columns = 64;
+  const int count = int(figures.size() * std::size(shadows) * std::size(sizes) * std::size(sizes));
+  const int rows = (count + columns - 1) / columns;
+  GdkPixmap *pix = gdk_pixmap_new(window->window, columns * cell, rows * cell, -1);
+  GdkGC *guard = gdk_gc_new(pix);
+  GdkColor magenta{0, 0xffff, 0, 0xffff};
+  gdk_gc_set_rgb_fg_color(guard, &magenta);
+  gdk_draw_rectangle(pix, guard, TRUE, 0, 0, columns * cell, rows * cell);
+  struct Drawn {
+    std::string name;
+    GdkRectangle r;
+  };
+  std::vector<Drawn> drawn;
+  for (const Figure &f : figures)
+    for (GtkShadowType shadow : shadows)
+      for (int w : sizes)
+        for (int h : sizes) {
+          const int i = int(drawn.size());
+          const GdkRectangle r{i % columns * cell + margin, i / columns * cell + margin, w, h};
+          GtkWidget *widget = detail_is_row(f.detail) ? tree
+                              : f.paint == Paint::box && f.detail != nullptr &&
+                                      std::string(f.detail) == "trough"
+                                  ? scale
+                                  : nullptr;
+          paint(f, style, pix, widget, shadow, r.x, r.y, w, h);
+          drawn.push_back({"paint " + std::to_string(int(f.paint)) + " detail " +
+                               (f.detail != nullptr ? f.detail : "NULL") + " variant " +
+                               std::to_string(f.variant) + " fill " + std::to_string(f.fill) +
+                               " shadow " + std::to_string(int(shadow)) + " " +
+                               std::to_string(w) + "x" + std::to_string(h),
+                           r});
+        }
+  Pixels p;
+  p.width = columns * cell;
+  p.height = rows * cell;
+  GdkImage *image = gdk_drawable_get_image(pix, 0, 0, p.width, p.height);
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) p.rgb.push_back(gdk_image_get_pixel(image, x, y));
+  g_object_unref(image);
+  const guint32 clear = p.at(0, 0);
+
+  int outside = 0;
+  for (const Drawn &d : drawn) {
+    const int cx = d.r.x - margin;
+    const int cy = d.r.y - margin;
+    for (int y = cy; y < cy + cell; ++y)
+      for (int x = cx; x < cx + cell; ++x)
+        if (!inside(d.r, x, y) && p.at(x, y) != clear && outside++ < 100000)
+          ADD_FAILURE() << d.name << ": pixel at " << x - d.r.x << "," << y - d.r.y;
+  }
+  EXPECT_EQ(outside, 0);
+  for (const std::string &message : *messages()) ADD_FAILURE() << message;
+  g_object_unref(guard);
+  g_object_unref(pix);
+  gtk_widget_destroy(window);
 }
 
 }  // namespace
