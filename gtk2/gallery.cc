@@ -74,12 +74,15 @@ GtkWidget *ranges(Gallery &gallery) {
 }
 
 GtkWidget *tree(Gallery &gallery) {
-  GtkTreeStore *store = gtk_tree_store_new(1, G_TYPE_STRING);
+  // A name, and a toggle that is on for the first row and partly on for the second.
+  GtkTreeStore *store = gtk_tree_store_new(3, G_TYPE_STRING, G_TYPE_BOOLEAN, G_TYPE_BOOLEAN);
   GtkTreeIter parent;
   GtkTreeIter child;
+  int row = 0;
   for (const char *name : {"Fruit", "Vegetables", "Grains", "Nuts", "Herbs", "Spices"}) {
     gtk_tree_store_append(store, &parent, nullptr);
-    gtk_tree_store_set(store, &parent, 0, name, -1);
+    gtk_tree_store_set(store, &parent, 0, name, 1, row == 0, 2, row == 1, -1);
+    ++row;
     for (const char *item : {"First", "Second"}) {
       gtk_tree_store_append(store, &child, &parent);
       gtk_tree_store_set(store, &child, 0, item, -1);
@@ -95,6 +98,9 @@ GtkWidget *tree(Gallery &gallery) {
   gtk_tree_view_column_set_sort_column_id(column, 0);
   gtk_tree_view_append_column(GTK_TREE_VIEW(view), column);
   gallery.tree_column_button = column->button;
+  gtk_tree_view_insert_column_with_attributes(GTK_TREE_VIEW(view), -1, "On",
+                                              gtk_cell_renderer_toggle_new(), "active", 1,
+                                              "inconsistent", 2, nullptr);
   // Every row but the last open, so that the list is longer than its window.
   gtk_tree_view_expand_all(GTK_TREE_VIEW(view));
   GtkTreePath *last = gtk_tree_path_new_from_string("5");
@@ -109,7 +115,7 @@ GtkWidget *tree(Gallery &gallery) {
                                  GTK_POLICY_ALWAYS);
   gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scrolled), GTK_SHADOW_IN);
   gtk_container_add(GTK_CONTAINER(scrolled), view);
-  gtk_widget_set_size_request(scrolled, 160, 120);
+  gtk_widget_set_size_request(scrolled, 190, 120);
   gallery.ranges.push_back(gtk_scrolled_window_get_vscrollbar(GTK_SCROLLED_WINDOW(scrolled)));
   gallery.scrollbars.push_back(gallery.ranges.back());
   return scrolled;
@@ -221,6 +227,34 @@ void popup_menu(Gallery &gallery, gint x, gint y) {
                  GDK_CURRENT_TIME);
   gtk_window_move(GTK_WINDOW(GTK_MENU(gallery.menu)->toplevel), x, y);
   gtk_menu_shell_select_item(GTK_MENU_SHELL(gallery.menu), gallery.menu_item);
+}
+
+GtkWidget *popup_combo(Gallery &gallery) {
+  gtk_combo_box_popup(GTK_COMBO_BOX(gallery.combo));
+  settle();
+  // The list is a menu in a pop-up window of its own.
+  GtkWidget *menu = nullptr;
+  GList *toplevels = gtk_window_list_toplevels();
+  for (GList *l = toplevels; l != nullptr; l = l->next) {
+    GtkWidget *child = gtk_bin_get_child(GTK_BIN(l->data));
+    if (child != nullptr && GTK_IS_MENU(child) && child != gallery.menu &&
+        gtk_widget_get_mapped(child))
+      menu = child;
+  }
+  g_list_free(toplevels);
+  return menu;
+}
+
+void give_focus(GtkWidget *widget) {
+  GtkWidget *window = gtk_widget_get_toplevel(widget);
+  gtk_widget_grab_focus(widget);
+  GdkEvent *focus = gdk_event_new(GDK_FOCUS_CHANGE);
+  focus->focus_change.window = GDK_WINDOW(g_object_ref(window->window));
+  focus->focus_change.in = TRUE;
+  gtk_widget_send_focus_change(window, focus);
+  gdk_event_free(focus);
+  gtk_widget_queue_draw(window);
+  settle();
 }
 
 void settle() {

@@ -18,7 +18,9 @@ struct Gallery {
   GtkWidget *button = nullptr;
   GtkWidget *checked = nullptr;        // a check button that is on
   GtkWidget *unchecked = nullptr;
-  GtkWidget *tree = nullptr;           // ruled, sortable but unsorted; first row selected
+  // Ruled, its first column sortable but unsorted, the first row selected; a column of
+  // toggles, on in row 0 and partly on in row 1.
+  GtkWidget *tree = nullptr;
   GtkWidget *tree_column_button = nullptr;  // the header of its one column
   GtkWidget *progress = nullptr;       // at 60 %, with its text
   GtkWidget *statusbar = nullptr;
@@ -43,6 +45,13 @@ Gallery gallery_new();
 
 // Pops the menu up at (x, y) of the screen with its first item highlighted.
 void popup_menu(Gallery &gallery, gint x, gint y);
+
+// Pops the combo box's list up with its active item highlighted; returns the pop-up menu.
+GtkWidget *popup_combo(Gallery &gallery);
+
+// Makes `widget` the focus widget of its toplevel and the toplevel the active window, as a
+// window manager's focus change does, and lets GTK redraw.
+void give_focus(GtkWidget *widget);
 
 // Runs GTK until every window has been drawn.
 void settle();

@@ -131,20 +131,6 @@ std::vector<int> checker_in_scrollbars(const Gallery &gallery) {
   return counts;
 }
 
-// Makes `widget` the focus widget of its toplevel and the toplevel the active window, as a
-// window manager's focus change does, and lets GTK redraw.
-void give_focus(GtkWidget *widget) {
-  GtkWidget *window = gtk_widget_get_toplevel(widget);
-  gtk_widget_grab_focus(widget);
-  GdkEvent *focus = gdk_event_new(GDK_FOCUS_CHANGE);
-  focus->focus_change.window = GDK_WINDOW(g_object_ref(window->window));
-  focus->focus_change.in = TRUE;
-  gtk_widget_send_focus_change(window, focus);
-  gdk_event_free(focus);
-  gtk_widget_queue_draw(window);
-  settle();
-}
-
 class Widgets : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -446,6 +432,16 @@ bool contains(const GdkRectangle &outer, const GdkRectangle &inner) {
          inner.y + inner.height <= outer.y + outer.height;
 }
 
+// An indicator's field: inside the frame (or the outer ring) of the figure found in `where`,
+// whose first pixel shows the background around it.
+GdkRectangle indicator_field(const Pixels &p, const GdkRectangle &where, int thickness) {
+  const guint32 around = p.at(where.x, where.y);
+  const GdkRectangle figure =
+      bounds(where, [&](int x, int y) { return p.at(x, y) != around; });
+  return {figure.x + thickness, figure.y + thickness, figure.width - 2 * thickness,
+          figure.height - 2 * thickness};
+}
+
 GdkRectangle row_area(GtkWidget *tree, const char *path_text) {
   GtkTreeView *view = GTK_TREE_VIEW(tree);
   GtkTreePath *path = gtk_tree_path_new_from_string(path_text);
@@ -490,17 +486,7 @@ TEST_F(Widgets, TextOnSelectionsHighlightsAndProgressFillsIsReadable) {
   EXPECT_GT(text_contrast(p, fill, gallery->progress->style->bg[GTK_STATE_SELECTED].pixel),
             readable);
 
-  gtk_combo_box_popup(GTK_COMBO_BOX(gallery->combo));
-  settle();
-  GtkWidget *menu = nullptr;
-  GList *toplevels = gtk_window_list_toplevels();
-  for (GList *l = toplevels; l != nullptr; l = l->next) {
-    GtkWidget *child = gtk_bin_get_child(GTK_BIN(l->data));
-    if (child != nullptr && GTK_IS_MENU(child) && child != gallery->menu &&
-        gtk_widget_get_mapped(child))
-      menu = child;
-  }
-  g_list_free(toplevels);
+  GtkWidget *menu = popup_combo(*gallery);
   ASSERT_NE(menu, nullptr);
   GtkWidget *item = GTK_MENU_SHELL(menu)->active_menu_item;
   ASSERT_NE(item, nullptr);
@@ -545,8 +531,8 @@ TEST_F(Widgets, AnUnsortedHeaderIsEmptyAndTheStatusBarHasItsGrip) {
 }
 
 // Two indicators of the same kind and state differ only by their mark: the pixels that
-// differ lie within the field (the light square or disc) of the one without a mark, and
-// they are black. Insensitive indicators keep GTK+ 1.2's normal colours; a partly checked
+// differ lie within the field (inside the check box's frame, the radio button's rings) of
+// the one without a mark, and they are black. Insensitive indicators keep GTK+ 1.2's normal colours; a partly checked
 // one shows a bar.
 TEST_F(Widgets, IndicatorsDifferOnlyByTheirMark) {
   struct Case {
@@ -568,9 +554,7 @@ TEST_F(Widgets, IndicatorsDifferOnlyByTheirMark) {
     // The indicator lies left of the label.
     const int width = in_toplevel(gtk_bin_get_child(GTK_BIN(c.plain))).x - b.x;
     const GdkRectangle strip{b.x, b.y, width, b.height};
-    const GdkRectangle field = bounds(strip, [&](int x, int y) {
-      return p.at(x, y) == style->light[GTK_STATE_NORMAL].pixel;
-    });
+    const GdkRectangle field = indicator_field(p, strip, style->xthickness);
     const auto differs = [&](int x, int y) { return p.at(x, y) != p.at(x - b.x + a.x, y - b.y + a.y); };
     const GdkRectangle mark = bounds(strip, differs);
     ASSERT_GT(mark.width, 0) << c.name << ": no mark";
@@ -583,6 +567,59 @@ TEST_F(Widgets, IndicatorsDifferOnlyByTheirMark) {
         if (differs(x, y)) {
           EXPECT_EQ(p.at(x - b.x + a.x, y - b.y + a.y), style->black.pixel) << c.name;
         }
+  }
+}
+
+// A partly checked indicator shows a black bar across its field and nothing else black
+// there: in a check button, a check menu item and a tree view's toggle.
+TEST_F(Widgets, PartlyCheckedIndicatorsShowABarAcrossTheField) {
+  const Pixels window = read(gallery->window->window);
+  popup_menu(*gallery, 40, 40);
+  settle();
+  const Pixels menu = read(GTK_MENU(gallery->menu)->toplevel->window);
+  gtk_menu_popdown(GTK_MENU(gallery->menu));
+  settle();
+
+  GtkTreeView *view = GTK_TREE_VIEW(gallery->tree);
+  GtkTreePath *path = gtk_tree_path_new_from_string("1");
+  GdkRectangle toggle;
+  gtk_tree_view_get_background_area(view, path, gtk_tree_view_get_column(view, 1), &toggle);
+  gtk_tree_path_free(path);
+  gint tx = 0;
+  gint ty = 0;
+  gtk_tree_view_convert_bin_window_to_widget_coords(view, toggle.x, toggle.y, &tx, &ty);
+  const GdkRectangle tree = in_toplevel(gallery->tree);
+
+  const auto left_of_label = [](GtkWidget *w) {
+    const GdkRectangle r = in_toplevel(w);
+    const int label = in_toplevel(gtk_bin_get_child(GTK_BIN(w))).x;
+    return GdkRectangle{r.x, r.y, label - r.x, r.height};
+  };
+  struct Case {
+    const char *name;
+    const Pixels &pixels;
+    GdkRectangle where;
+  };
+  const Case cases[] = {
+      {"check button", window, left_of_label(gallery->partly)},
+      {"check menu item", menu, left_of_label(gallery->partly_item)},
+      {"tree toggle", window, {tree.x + tx, tree.y + ty, toggle.width, toggle.height}},
+  };
+  GtkStyle *style = gallery->partly->style;
+  for (const Case &c : cases) {
+    const Pixels &p = c.pixels;
+    const GdkRectangle field = indicator_field(p, c.where, style->xthickness);
+    ASSERT_GT(field.width, 0) << c.name;
+    const GdkRectangle bar =
+        bounds(field, [&](int x, int y) { return p.at(x, y) == style->black.pixel; });
+    EXPECT_EQ(bar.width, field.width - 2) << c.name;
+    EXPECT_EQ(bar.height, field.height % 2 == 0 ? 2 : 3) << c.name;
+    EXPECT_EQ(bar.y - field.y, field.y + field.height - (bar.y + bar.height)) << c.name;
+    int black = 0;
+    for (int y = field.y; y < field.y + field.height; ++y)
+      for (int x = field.x; x < field.x + field.width; ++x)
+        black += p.at(x, y) == style->black.pixel;
+    EXPECT_EQ(black, bar.width * bar.height) << c.name << ": not a solid bar";
   }
 }
 
