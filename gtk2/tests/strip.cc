@@ -21,8 +21,8 @@ namespace {
 // The theme's colours: NORMAL, ACTIVE, PRELIGHT, SELECTED, INSENSITIVE.
 constexpr unsigned bg[5] = {0xc6c6c6, 0xb4b4b4, 0xd8d8d8, 0x00287c, 0xc6c6c6};
 constexpr unsigned fg[5] = {0x000000, 0x000000, 0x000000, 0xffffff, 0x808080};
-constexpr unsigned base[5] = {0xffffff, 0xb4b4b4, 0xffffff, 0x00287c, 0xc6c6c6};
-constexpr unsigned text[5] = {0x000000, 0x000000, 0x000000, 0xffffff, 0x808080};
+constexpr unsigned base[5] = {0xffffff, 0x55627a, 0xffffff, 0x00287c, 0xc6c6c6};
+constexpr unsigned text[5] = {0x000000, 0xffffff, 0x000000, 0xffffff, 0x808080};
 constexpr unsigned paper = 0x204060;
 
 constexpr int cell_width = 30;

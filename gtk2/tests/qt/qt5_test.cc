@@ -320,24 +320,25 @@ double text_contrast(const QImage &image, const QRect &r, QRgb fill) {
   return most;
 }
 
-// The selected row's text stands out from the selection with the window active and not
-// (Qt reads GTK's ACTIVE text colour then), and so does a progress bar's text over its
-// fill (Qt reads the bar's PRELIGHT text colour).
+// The selected row's text stands out from the selection whether or not its view has the
+// focus (without it Qt writes it in GTK's ACTIVE text colour over the selected row), and so
+// does a progress bar's text over its fill (Qt reads the bar's PRELIGHT text colour).
 TEST_F(Qt5, SelectionAndProgressTextIsReadable) {
   constexpr double readable = 120;
   QTreeWidgetItem *selected = widgets->tree->currentItem();
   ASSERT_TRUE(selected->isSelected());
-  for (bool active : {true, false}) {
-    QApplication::setActiveWindow(active ? &widgets->window : nullptr);
+  for (bool focused : {true, false}) {
+    (focused ? static_cast<QWidget *>(widgets->tree) : widgets->entry)->setFocus();
     settle();
+    ASSERT_EQ(widgets->tree->hasFocus(), focused);
     const QImage image = grab();
     const QRect row = in_window(widgets->tree->viewport(),
                                 widgets->tree->visualItemRect(selected));
     const QRgb fill = image.pixel(row.right() - 2, row.center().y());
     EXPECT_GT(text_contrast(image, row.adjusted(0, 1, -4, -1), fill), readable)
-        << (active ? "active" : "inactive") << " selection " << std::hex << fill;
+        << (focused ? "focused" : "unfocused") << " selection " << std::hex << fill;
   }
-  QApplication::setActiveWindow(&widgets->window);
+  widgets->entry->setFocus();
   settle();
 
   const QImage image = grab();
