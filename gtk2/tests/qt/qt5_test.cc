@@ -343,10 +343,9 @@ TEST_F(Qt5, SelectionAndProgressTextIsReadable) {
 
   const QImage image = grab();
   const QRect bar = in_window(widgets->progress, widgets->progress->rect());
-  // The fill is the darkest colour of the bar.
-  QRgb fill = image.pixel(bar.center());
-  for (int x = bar.left(); x <= bar.right(); ++x)
-    if (luminance(image.pixel(x, bar.top() + 3)) < luminance(fill)) fill = image.pixel(x, bar.top() + 3);
+  // The fill starts at the bar's left, inside the trough's frame; the text is centred.
+  const QRgb fill = image.pixel(bar.left() + 5, bar.center().y());
+  ASSERT_NE(fill, image.pixel(bar.right() - 5, bar.center().y())) << "no fill";
   QRect filled;
   for (int y = bar.top(); y <= bar.bottom(); ++y)
     for (int x = bar.left(); x <= bar.right(); ++x)
