@@ -866,5 +866,50 @@ TEST(Figures, StayInsideTheirRectangleAtEverySize) {
   gtk_widget_destroy(window);
 }
 
+// The grip's ridges under an area are those of the whole grip there, and a grip far larger
+// than its drawable shows the same corner as a small one: its lines are cut to what can be
+// seen, whose coordinates X can carry, and the ridges that cannot reach it are skipped.
+TEST(Figures, AGripShowsTheSameRidgesHoweverClippedOrLarge) {
+  GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_widget_realize(window);
+  GtkStyle *style = window->style;
+  ASSERT_STREQ(G_OBJECT_TYPE_NAME(style), "BrindleStyle");
+  constexpr int size = 24;
+  const auto draw = [&](GdkRectangle *area, gint x, gint y, gint w, gint h) {
+    GdkPixmap *pix = gdk_pixmap_new(window->window, size, size, -1);
+    gdk_draw_rectangle(pix, style->black_gc, TRUE, 0, 0, size, size);
+    gtk_paint_resize_grip(style, pix, GTK_STATE_NORMAL, area, window, "statusbar",
+                          GDK_WINDOW_EDGE_SOUTH_EAST, x, y, w, h);
+    Pixels p;
+    p.width = size;
+    p.height = size;
+    GdkImage *image = gdk_drawable_get_image(pix, 0, 0, size, size);
+    for (int j = 0; j < size; ++j)
+      for (int i = 0; i < size; ++i) p.rgb.push_back(gdk_image_get_pixel(image, i, j));
+    g_object_unref(image);
+    g_object_unref(pix);
+    return p;
+  };
+  const Pixels whole = draw(nullptr, 0, 0, size, size);
+  const guint32 black = style->black.pixel;
+  GdkRectangle areas[] = {{17, 17, 7, 7}, {0, 0, 9, 9}, {5, 12, 14, 3}, {20, 0, 4, 24},
+                          {-5, -5, 100, 100}};
+  for (GdkRectangle &area : areas) {
+    const Pixels clipped = draw(&area, 0, 0, size, size);
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x)
+        EXPECT_EQ(clipped.at(x, y), inside(area, x, y) ? whole.at(x, y) : black)
+            << "area " << area.x << "," << area.y << " at " << x << "," << y;
+  }
+  // Within the small grip's ridges; beyond them the huge one has more.
+  const Pixels huge = draw(nullptr, size - 1000000, size - 1000000, 1000000, 1000000);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x)
+      if ((size - 1 - x) + (size - 1 - y) < size) {
+        EXPECT_EQ(huge.at(x, y), whole.at(x, y)) << x << "," << y;
+      }
+  gtk_widget_destroy(window);
+}
+
 }  // namespace
 }  // namespace brindle_gtk2
