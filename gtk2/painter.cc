@@ -386,7 +386,8 @@ void draw_check(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   const gint shadow = enum_bits(shadow_type);
-  if (!shows_indicator(shadow, detail)) return;
+  // An indicator takes no size from the window: nothing is drawn in an empty rectangle.
+  if (width <= 0 || height <= 0 || !shows_indicator(shadow, detail)) return;
   if (detail_is(detail, "checkbutton") && shadow == GTK_SHADOW_IN &&
       state_type == GTK_STATE_NORMAL)
     state_type = GTK_STATE_ACTIVE;
@@ -396,7 +397,7 @@ void draw_check(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   const Wide fy = Wide{y} + yt;
   const Wide fw = Wide{width} - 2 * xt;
   const Wide fh = Wide{height} - 2 * yt;
-  if (fw < 0 || fh < 0) {
+  if (fw < 0 || fh < 0) {  // the frame alone, clipped to the rectangle
     gtk_paint_shadow(style, window, state_type, GTK_SHADOW_IN, area, widget, detail, x, y,
                      width, height);
     return;
@@ -417,7 +418,7 @@ void draw_option(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   const gint shadow = enum_bits(shadow_type);
-  if (!shows_indicator(shadow, detail)) return;
+  if (width <= 0 || height <= 0 || !shows_indicator(shadow, detail)) return;
   const Wide xt = style_xthickness(style);
   const Wide yt = style_ythickness(style);
   const Wide fx = Wide{x} + xt;

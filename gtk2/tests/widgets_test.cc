@@ -911,5 +911,33 @@ TEST(Figures, AGripShowsTheSameRidgesHoweverClippedOrLarge) {
   gtk_widget_destroy(window);
 }
 
+// An indicator is given its size: -1 or 0 draws nothing, not a frame over the window.
+TEST(Figures, IndicatorsOfNoSizeDrawNothing) {
+  GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_widget_realize(window);
+  GtkStyle *style = window->style;
+  constexpr int size = 16;
+  GdkPixmap *pix = gdk_pixmap_new(window->window, size, size, -1);
+  gdk_draw_rectangle(pix, style->black_gc, TRUE, 0, 0, size, size);
+  for (GtkShadowType shadow : {GTK_SHADOW_IN, GTK_SHADOW_OUT, GTK_SHADOW_ETCHED_IN})
+    for (auto [w, h] : {std::pair{-1, -1}, std::pair{-1, 10}, std::pair{10, -1},
+                        std::pair{0, 0}, std::pair{0, 10}}) {
+      for (const char *detail : {"checkbutton", "check", "cellcheck"})
+        gtk_paint_check(style, pix, GTK_STATE_NORMAL, shadow, nullptr, window, detail, 2, 2, w,
+                        h);
+      for (const char *detail : {"radiobutton", "option"})
+        gtk_paint_option(style, pix, GTK_STATE_NORMAL, shadow, nullptr, window, detail, 2, 2,
+                         w, h);
+    }
+  GdkImage *image = gdk_drawable_get_image(pix, 0, 0, size, size);
+  int drawn = 0;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) drawn += gdk_image_get_pixel(image, x, y) != style->black.pixel;
+  EXPECT_EQ(drawn, 0);
+  g_object_unref(image);
+  g_object_unref(pix);
+  gtk_widget_destroy(window);
+}
+
 }  // namespace
 }  // namespace brindle_gtk2
