@@ -3,12 +3,18 @@
 # by callgrind inside the redraws only, for the whole client and for the engine's own code
 # (what lib_brindle.so executes itself, with what the compiler inlined into it), then X
 # requests, round trips and heap allocations per frame from a run without valgrind.
-# Needs valgrind and a built build/ (cmake --build build --target brindle-bench).
+# Needs valgrind (scripts/setup.sh installs it) and a built build/
+# (cmake --build build --target brindle-bench).
 #   bash scripts/bench-frame.sh [FRAMES]   (default 50)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 frames=${1:-50}
 bench=build/bench/brindle-bench
+if ! command -v valgrind >/dev/null; then
+  echo "bench-frame: valgrind is missing (scripts/setup.sh installs it)" >&2
+  exit 1
+fi
+[ -x "$bench" ] || { echo "bench-frame: build $bench first" >&2; exit 1; }
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 

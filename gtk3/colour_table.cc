@@ -1,0 +1,72 @@
+#include "colour_table.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace brindle_gtk3 {
+
+namespace {
+
+bool state_index(const std::string &name, int *state) {
+  static const char *const upper[] = {"NORMAL", "ACTIVE", "PRELIGHT", "SELECTED", "INSENSITIVE"};
+  for (int i = 0; i < 5; ++i)
+    if (name == upper[i]) {
+      *state = i;
+      return true;
+    }
+  return false;
+}
+
+}  // namespace
+
+bool read_table(const std::string &path, std::vector<Colour> *colours, std::string *error) {
+  std::ifstream in(path);
+  if (!in) {
+    *error = path + ": cannot be read";
+    return false;
+  }
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string style, colour, value, files;
+    fields >> style >> colour >> value >> files;
+    const std::size_t open = colour.find('[');
+    Colour c{style, colour.substr(0, open), 0, 0};
+    char *end = nullptr;
+    const bool ok = open != std::string::npos && colour.back() == ']' &&
+                    (c.role == "bg" || c.role == "fg" || c.role == "base" || c.role == "text") &&
+                    state_index(colour.substr(open + 1, colour.size() - open - 2), &c.state) &&
+                    value.size() == 7 && value[0] == '#' &&
+                    (c.rgb = static_cast<std::uint32_t>(std::strtoul(value.c_str() + 1, &end, 16)),
+                     *end == '\0');
+    if (!ok) {
+      *error = path + ":" + std::to_string(number) + ": not STYLE ROLE[STATE] #RRGGBB [FILES]";
+      return false;
+    }
+    // Colours for another toolkit's file only are not the sheet's.
+    if (!files.empty() && files.find("gtk-3.0") == std::string::npos) continue;
+    colours->push_back(c);
+  }
+  return true;
+}
+
+// A style as GTK builds one from a resource style: the style's own colours over those of
+// the style it derives from ("brindle-menu" from "brindle").
+host::StyleRecipe recipe_of(const std::vector<Colour> &colours, const std::string &style) {
+  host::StyleRecipe recipe;
+  for (const std::string &name : {std::string("brindle"), style})
+    for (const Colour &c : colours) {
+      if (c.style != name) continue;
+      std::optional<GdkColor> *set = c.role == "bg"     ? recipe.bg
+                                     : c.role == "fg"   ? recipe.fg
+                                     : c.role == "base" ? recipe.base
+                                                        : recipe.text;
+      set[c.state] = host::color_hex(c.rgb);
+    }
+  return recipe;
+}
+
+}  // namespace brindle_gtk3

@@ -1,0 +1,29 @@
+// A window of real GTK 3 widgets for the theme's preview and tests: every kind of widget
+// GTK 3's widget factory shows, in the states programs show them (pressed, toggled,
+// insensitive, selected in a view without the focus), on three pages of a notebook or
+// side by side.
+#ifndef BRINDLE_GTK3_GALLERY_H
+#define BRINDLE_GTK3_GALLERY_H
+
+#include <gtk/gtk.h>
+
+namespace brindle_gtk3 {
+
+struct Gallery {
+  GtkWidget *window = nullptr;
+  GtkWidget *pages = nullptr;      // the notebook of the three pages, when asked for
+  GtkWidget *menu = nullptr;       // a menu with check, radio and submenu items
+  GtkWidget *menu_item = nullptr;  // the menu bar's item that opens it
+  GtkWidget *default_button = nullptr;  // for gtk_widget_grab_default once shown
+};
+
+// Builds the window (not shown). With `paged`, the widgets are on three notebook pages
+// (for a program that switches between them); otherwise on one sheet, for the preview.
+Gallery gallery_new(bool paged);
+
+// Runs GTK until nothing is left to draw (a second at most).
+void settle();
+
+}  // namespace brindle_gtk3
+
+#endif

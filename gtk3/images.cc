@@ -1,0 +1,334 @@
+// brindle-gtk3-theme COLOURS SHEET OUTDIR: the GTK 3 theme, drawn by the GTK+ 1.2 engine.
+//
+// Loads lib_brindle.so through the stand-in host, builds the theme's styles from the colour
+// table, draws every figure the style sheet shows as an image (bevel rings, the trough's
+// checker, indicators, arrows, tab frames, sliders, separators, grips) into pixmaps on a
+// private X server, and writes them as PNGs to OUTDIR/images. OUTDIR/gtk.css is SHEET with
+// the table's colours, and the light and dark shades GTK makes of them, put in front as
+// @define-color lines.
+
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "brindle/host.h"
+#include "colour_table.h"
+#include "xvfb.h"
+
+namespace {
+
+using brindle_gtk3::Colour;
+using brindle_gtk3::read_table;
+using brindle_gtk3::recipe_of;
+
+constexpr const char *kStates[] = {"normal", "active", "prelight", "selected", "insensitive"};
+constexpr std::uint32_t kPaperA = 0x000000;  // two backgrounds: what differs is transparent
+constexpr std::uint32_t kPaperB = 0xffffff;
+
+// ---- Images ----------------------------------------------------------------------------
+
+struct Image {
+  int width, height;
+  std::vector<std::uint32_t> argb;
+};
+
+bool write_png(const std::string &path, const Image &image, std::string *error) {
+  std::vector<png_byte> bytes;
+  for (std::uint32_t p : image.argb)
+    bytes.insert(bytes.end(), {static_cast<png_byte>(p >> 16), static_cast<png_byte>(p >> 8),
+                               static_cast<png_byte>(p), static_cast<png_byte>(p >> 24)});
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(image.width);
+  png.height = static_cast<png_uint_32>(image.height);
+  png.format = PNG_FORMAT_RGBA;
+  if (!png_image_write_to_file(&png, path.c_str(), 0, bytes.data(), 0, nullptr)) {
+    *error = path + ": " + png.message;
+    return false;
+  }
+  return true;
+}
+
+class Painter {
+ public:
+  explicit Painter(std::string dir) : dir_(std::move(dir)) {}
+  bool ok() const { return error_.empty(); }
+  const std::string &error() const { return error_; }
+
+  // A figure drawn on a pixmap of the size, cropped to (cx, cy, cw, ch). Drawn twice, on
+  // two backgrounds, when `transparent`: the pixels the figure leaves alone are clear.
+  template <typename Draw>
+  void image(const std::string &name, int width, int height, bool transparent, Draw draw,
+             int cx = 0, int cy = 0, int cw = -1, int ch = -1) {
+    if (!ok()) return;
+    if (cw < 0) cw = width;
+    if (ch < 0) ch = height;
+    const auto pass = [&](std::uint32_t paper) {
+      GdkPixmap *pix = host::pixmap_new(width, height, name.c_str());
+      host::drawable_fill(pix, paper);
+      draw(pix);
+      std::vector<std::uint32_t> pixels = host::read_pixels(pix, cx, cy, cw, ch);
+      host::drawable_free(pix);
+      return pixels;
+    };
+    const std::vector<std::uint32_t> a = pass(transparent ? kPaperA : host::kPaper);
+    const std::vector<std::uint32_t> b = transparent ? pass(kPaperB) : a;
+    Image out{cw, ch, {}};
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (!transparent && a[i] == host::kPaper) {
+        error_ = name + ": the figure leaves pixels undrawn";
+        return;
+      }
+      out.argb.push_back(a[i] == b[i] ? 0xff000000u | a[i] : 0);
+    }
+    if (host::x_error_count() != 0) {
+      error_ = name + ": the X server reported " + host::last_x_error();
+      return;
+    }
+    write_png(dir_ + "/" + name + ".png", out, &error_);
+  }
+
+ private:
+  std::string dir_;
+  std::string error_;
+};
+
+gchar *detail(const char *d) { return const_cast<gchar *>(d); }
+
+void draw_images(Painter &p, GtkStyle *style, GtkStyle *menu) {
+  const struct {
+    const char *name;
+    GtkShadowType type;
+  } shadows[] = {{"in", GTK_SHADOW_IN},
+                 {"out", GTK_SHADOW_OUT},
+                 {"etched-in", GTK_SHADOW_ETCHED_IN},
+                 {"etched-out", GTK_SHADOW_ETCHED_OUT}};
+  for (int s = 0; s < 5; ++s) {
+    const GtkStateType state = GtkStateType(s);
+    const std::string st = kStates[s];
+    // Bevel rings: 6 x 6, two pixels deep, for border-image slices of 2.
+    for (const auto &shadow : shadows)
+      p.image(std::string("shadow-") + shadow.name + "-" + st, 6, 6, true, [&](GdkPixmap *pix) {
+        gtk_paint_shadow(style, pix, state, shadow.type, nullptr, nullptr, nullptr, 0, 0, 6, 6);
+      });
+    // The default button: GTK+ 1.2's sunken "buttondefault" box around the whole
+    // allocation, the button's own box two pixels inside it; 14 x 14 for slices of 6.
+    p.image("button-default-" + st, 14, 14, false, [&](GdkPixmap *pix) {
+      gtk_paint_box(style, pix, GTK_STATE_NORMAL, GTK_SHADOW_IN, nullptr, nullptr,
+                    detail("buttondefault"), 0, 0, 14, 14);
+      gtk_paint_box(style, pix, state, state == GTK_STATE_ACTIVE ? GTK_SHADOW_IN : GTK_SHADOW_OUT,
+                    nullptr, nullptr, detail("button"), 4, 4, 6, 6);
+    });
+    // Indicators: a 10 x 10 field inside its two-pixel sunken frame. The engine knows no
+    // third state; a mixed check shows a black bar across the empty field.
+    const auto check = [&](GtkStyle *st_, GtkShadowType type, bool mixed) {
+      return [=](GdkPixmap *pix) {
+        gtk_paint_check(st_, pix, state, type, nullptr, nullptr, detail("checkbutton"), 2, 2,
+                        10, 10);
+        if (mixed) gdk_draw_rectangle(pix, st_->black_gc, TRUE, 4, 6, 6, 2);
+      };
+    };
+    p.image("check-off-" + st, 14, 14, false, check(style, GTK_SHADOW_OUT, false));
+    p.image("check-on-" + st, 14, 14, false, check(style, GTK_SHADOW_IN, false));
+    p.image("check-mixed-" + st, 14, 14, false, check(style, GTK_SHADOW_OUT, true));
+    p.image("menu-check-off-" + st, 14, 14, false, check(menu, GTK_SHADOW_OUT, false));
+    p.image("menu-check-on-" + st, 14, 14, false, check(menu, GTK_SHADOW_IN, false));
+    p.image("menu-check-mixed-" + st, 14, 14, false, check(menu, GTK_SHADOW_OUT, true));
+    // Tab frames, open towards the page: tab-top is a tab above its page.
+    const struct {
+      const char *name;
+      GtkPositionType gap;
+    } tabs[] = {{"top", GTK_POS_BOTTOM},
+                {"bottom", GTK_POS_TOP},
+                {"left", GTK_POS_RIGHT},
+                {"right", GTK_POS_LEFT}};
+    for (const auto &tab : tabs)
+      p.image(std::string("tab-") + tab.name + "-" + st, 6, 6, true, [&](GdkPixmap *pix) {
+        gtk_paint_extension(style, pix, state, GTK_SHADOW_OUT, nullptr, nullptr, detail("tab"),
+                            0, 0, 6, 6, tab.gap);
+      });
+    // A scale's slider, 31 x 11 across its trough, with its groove.
+    p.image("scale-slider-horizontal-" + st, 31, 11, false, [&](GdkPixmap *pix) {
+      gtk_paint_slider(style, pix, state, GTK_SHADOW_OUT, nullptr, nullptr, detail("hscale"),
+                       0, 0, 31, 11, GTK_ORIENTATION_HORIZONTAL);
+    });
+    p.image("scale-slider-vertical-" + st, 11, 31, false, [&](GdkPixmap *pix) {
+      gtk_paint_slider(style, pix, state, GTK_SHADOW_OUT, nullptr, nullptr, detail("vscale"),
+                       0, 0, 11, 31, GTK_ORIENTATION_VERTICAL);
+    });
+  }
+
+  // Radio indicators use the normal state's colours in every state: a ring around a
+  // 10 x 10 field, from one pixel outside it to the far edge of its outline (13 x 13).
+  for (const char *which : {"off", "on", "mixed"})
+    p.image(std::string("radio-") + which, 13, 13, true, [&](GdkPixmap *pix) {
+      const bool on = std::string(which) == "on";
+      gtk_paint_option(style, pix, GTK_STATE_NORMAL, on ? GTK_SHADOW_IN : GTK_SHADOW_OUT,
+                       nullptr, nullptr, detail("radiobutton"), 1, 1, 10, 10);
+      if (std::string(which) == "mixed")
+        gdk_draw_rectangle(pix, style->black_gc, TRUE, 3, 5, 6, 2);
+    });
+
+  // The trough's dither, one tile of it.
+  p.image("checker", 2, 2, false, [&](GdkPixmap *pix) {
+    gtk_paint_box(style, pix, GTK_STATE_ACTIVE, GTK_SHADOW_IN, nullptr, nullptr,
+                  detail("trough"), 0, 0, 2, 2);
+  });
+
+  // Arrows as GTK+ 1.2 draws them in an 11 x 11 stepper: the 7 x 7 glyph inside the frame,
+  // black in every state.
+  const struct {
+    const char *name;
+    GtkArrowType type;
+  } arrows[] = {{"up", GTK_ARROW_UP},
+                {"down", GTK_ARROW_DOWN},
+                {"left", GTK_ARROW_LEFT},
+                {"right", GTK_ARROW_RIGHT}};
+  for (const auto &arrow : arrows) {
+    p.image(std::string("arrow-") + arrow.name, 11, 11, true, [&](GdkPixmap *pix) {
+      gtk_paint_arrow(style, pix, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
+                      detail("vscrollbar"), arrow.type, FALSE, 0, 0, 11, 11);
+    }, 2, 2, 7, 7);
+    // A menu item's arrow, in its text colour: 10 x 10 one pixel in.
+    for (GtkStateType state : {GTK_STATE_NORMAL, GTK_STATE_PRELIGHT, GTK_STATE_INSENSITIVE})
+      p.image(std::string("menu-arrow-") + arrow.name + "-" + kStates[state], 10, 10, true,
+              [&](GdkPixmap *pix) {
+                gtk_paint_arrow(menu, pix, state, GTK_SHADOW_OUT, nullptr, nullptr,
+                                detail("menuitem"), arrow.type, TRUE, 0, 0, 10, 10);
+              }, 1, 1, 7, 7);
+  }
+
+  // Separators: hline and vline, with their one-pixel ends, for border-image slices of 1.
+  p.image("separator-horizontal", 4, 2, false, [&](GdkPixmap *pix) {
+    gtk_paint_hline(style, pix, GTK_STATE_NORMAL, nullptr, nullptr, detail("hseparator"), 0, 3, 0);
+  });
+  p.image("separator-vertical", 2, 4, false, [&](GdkPixmap *pix) {
+    gtk_paint_vline(style, pix, GTK_STATE_NORMAL, nullptr, nullptr, detail("vseparator"), 0, 3, 0);
+  });
+
+  // Grips: a paned gutter is the handle's figure without its ends, as tiles: across a
+  // 10-pixel handle one row from its middle, and along it one period of its ridges with
+  // the frame above and below.
+  for (GtkStateType state : {GTK_STATE_NORMAL, GTK_STATE_PRELIGHT}) {
+    p.image(std::string("grip-vertical-") + kStates[state], 10, 10, false, [&](GdkPixmap *pix) {
+      gtk_paint_handle(style, pix, state, GTK_SHADOW_OUT, nullptr, nullptr, detail("paned"), 0,
+                       0, 10, 10, GTK_ORIENTATION_VERTICAL);
+    }, 0, 5, 10, 1);
+    p.image(std::string("grip-horizontal-") + kStates[state], 16, 10, false, [&](GdkPixmap *pix) {
+      gtk_paint_handle(style, pix, state, GTK_SHADOW_OUT, nullptr, nullptr, detail("paned"), 0,
+                       0, 16, 10, GTK_ORIENTATION_HORIZONTAL);
+    }, 2, 0, 6, 10);
+  }
+}
+
+// The sheet's colours: each style's colours by role and state, and GTK's shades of bg.
+std::string colour_block(const std::vector<std::pair<std::string, GtkStyle *>> &styles) {
+  std::string block =
+      "/* Brindle's colours, written from theme/colours when the theme is built. */\n";
+  char line[96];
+  const auto define = [&](const std::string &name, const GdkColor &c) {
+    std::snprintf(line, sizeof line, "@define-color %s #%06x;\n", name.c_str(), host::rgb_of(c));
+    block += line;
+  };
+  for (const auto &[prefix, style] : styles) {
+    for (int s = 0; s < 5; ++s) {
+      const std::string st = kStates[s];
+      define(prefix + "bg_" + st, style->bg[s]);
+      define(prefix + "fg_" + st, style->fg[s]);
+      define(prefix + "base_" + st, style->base[s]);
+      define(prefix + "text_" + st, style->text[s]);
+      define(prefix + "light_" + st, style->light[s]);
+      define(prefix + "dark_" + st, style->dark[s]);
+    }
+  }
+  define("black", styles.front().second->black);
+  define("white", styles.front().second->white);
+  return block + "\n";
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s COLOURS SHEET OUTDIR\n", argv[0]);
+    return 2;
+  }
+  const std::string dir = argv[3];
+  std::vector<Colour> colours;
+  std::string error;
+  if (!read_table(argv[1], &colours, &error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  std::ifstream sheet_in(argv[2]);
+  std::stringstream sheet;
+  sheet << sheet_in.rdbuf();
+  if (!sheet_in) {
+    std::fprintf(stderr, "%s: cannot be read\n", argv[2]);
+    return 1;
+  }
+  mkdir(dir.c_str(), 0755);
+  mkdir((dir + "/images").c_str(), 0755);
+
+  brindle::Xvfb xvfb;
+  if (!xvfb.start(&error) || !host::open_display(xvfb.display().c_str(), &error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  host::LogCapture log;
+  host::Engine *engine = host::engine_load("_brindle", {BRINDLE_ENGINE_DIR}, &error);
+  if (engine == nullptr) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  std::vector<std::pair<std::string, GtkStyle *>> styles;
+  std::vector<GtkRcStyle *> rc_styles;
+  for (const auto &[prefix, name] : {std::pair<std::string, std::string>{"", "brindle"},
+                                     {"menu_", "brindle-menu"},
+                                     {"tooltip_", "brindle-tooltips"}}) {
+    GtkRcStyle *rc = nullptr;
+    GtkStyle *style = host::engine_style(engine, recipe_of(colours, name), &rc, name.c_str());
+    if (style == nullptr) {
+      std::fprintf(stderr, "the engine refused an empty engine block\n");
+      return 1;
+    }
+    rc_styles.push_back(rc);
+    styles.emplace_back(prefix, style);
+  }
+
+  Painter painter(dir + "/images");
+  draw_images(painter, styles[0].second, styles[1].second);
+  int status = 0;
+  if (!painter.ok()) {
+    std::fprintf(stderr, "%s\n", painter.error().c_str());
+    status = 1;
+  }
+  for (const host::LogCapture::Message &m : log.messages()) {
+    std::fprintf(stderr, "%s: %s\n", m.domain.c_str(), m.text.c_str());
+    status = 1;
+  }
+  if (status == 0) {
+    const std::string path = dir + "/gtk.css";
+    std::ofstream out(path + ".new");
+    out << colour_block(styles) << sheet.str();
+    out.close();
+    if (!out || std::rename((path + ".new").c_str(), path.c_str()) != 0) {
+      std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
+      status = 1;
+    }
+  }
+  for (auto &[prefix, style] : styles) host::style_unref(style);
+  for (GtkRcStyle *rc : rc_styles) host::rc_style_free(rc);
+  host::engine_unload(engine);
+  host::close_display();
+  xvfb.stop();
+  return status;
+}

@@ -1,0 +1,97 @@
+// Real GTK 3 widgets with the theme against the GTK+ 1.2 engine's figures for the same
+// widgets, in two processes on one X server (GTK 3 and the stand-in host both define
+// gdk_*): every cell must agree pixel for pixel.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "xvfb.h"
+
+namespace {
+
+struct Output {
+  int status = -1;
+  std::vector<std::string> cells;  // "name width height"
+  std::vector<unsigned char> rgb;
+};
+
+Output run(const std::string &program, const std::string &out) {
+  Output r;
+  std::FILE *pipe = popen((program + " " + out).c_str(), "r");
+  if (pipe == nullptr) return r;
+  char line[256];
+  while (std::fgets(line, sizeof line, pipe) != nullptr) {
+    std::string s(line);
+    if (!s.empty() && s.back() == '\n') s.pop_back();
+    r.cells.push_back(s);
+  }
+  r.status = pclose(pipe);
+  std::ifstream file(out, std::ios::binary);
+  r.rgb.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  return r;
+}
+
+// A cell as letters: '.' where both agree, else the letter of GTK 3's colour: 'w' white,
+// 'k' black, 'g' grey, 'b' the selection's blue, 'x' another.
+std::string diff_picture(const unsigned char *engine, const unsigned char *gtk3, int width,
+                         int height) {
+  std::string picture;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const int i = 3 * (y * width + x);
+      if (std::equal(engine + i, engine + i + 3, gtk3 + i)) {
+        picture += '.';
+        continue;
+      }
+      const unsigned char r = gtk3[i], g = gtk3[i + 1], b = gtk3[i + 2];
+      picture += r == 255 && g == 255 && b == 255 ? 'w'
+                 : r == 0 && g == 0 && b == 0     ? 'k'
+                 : r == g && g == b               ? 'g'
+                 : b > r && b > g                 ? 'b'
+                                                  : 'x';
+    }
+    picture += '\n';
+  }
+  return picture;
+}
+
+TEST(Gtk3Pixels, EveryWidgetMatchesTheEnginesFigure) {
+  brindle::TestDisplay display;
+  std::string error;
+  ASSERT_TRUE(display.start(&error)) << error;
+  setenv("DISPLAY", display.name().c_str(), 1);
+  const std::string dir = BRINDLE_FIGURES_DIR;
+  const Output engine = run(BRINDLE_FIGURES_GTK12, dir + "/figures-gtk12.rgb");
+  const Output gtk3 = run(BRINDLE_FIGURES_GTK3, dir + "/figures-gtk3.rgb");
+  ASSERT_EQ(engine.status, 0) << "the engine's side failed";
+  ASSERT_EQ(gtk3.status, 0) << "the GTK 3 side failed (see its messages above)";
+  ASSERT_EQ(engine.cells, gtk3.cells);
+  ASSERT_FALSE(engine.cells.empty());
+  ASSERT_EQ(engine.rgb.size(), gtk3.rgb.size());
+
+  std::size_t offset = 0;
+  for (const std::string &cell : engine.cells) {
+    std::istringstream fields(cell);
+    std::string name;
+    int width = 0, height = 0;
+    fields >> name >> width >> height;
+    const std::size_t size = 3u * static_cast<std::size_t>(width * height);
+    ASSERT_LE(offset + size, engine.rgb.size());
+    const unsigned char *a = engine.rgb.data() + offset;
+    const unsigned char *b = gtk3.rgb.data() + offset;
+    EXPECT_TRUE(std::equal(a, a + size, b))
+        << name << " differs ('.' agrees; GTK 3's colour elsewhere):\n"
+        << diff_picture(a, b, width, height);
+    offset += size;
+  }
+}
+
+}  // namespace
