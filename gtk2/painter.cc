@@ -6,7 +6,9 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 
 #include "call_frame.h"
@@ -16,6 +18,42 @@
 
 namespace brindle {
 namespace {
+
+// The part of the area (all of the drawable when there is none) that lies in the figure's
+// rectangle: the clip of figures that would otherwise reach past a rectangle too small for
+// them. False when nothing of the rectangle is to be drawn.
+bool clip_to_rectangle(GdkRectangle *area, gint x, gint y, gint width, gint height,
+                       GdkRectangle *clip) {
+  if (width <= 0 || height <= 0) return false;
+  const GdkRectangle rect{x, y, width, height};
+  if (area == nullptr) {
+    *clip = rect;
+    return true;
+  }
+  return gdk_rectangle_intersect(area, &rect, clip);
+}
+
+// Both rings of a frame fit a rectangle at least twice the thickness across; in a thinner
+// one the inner ring would cross the outer and reach past the rectangle, so it is clipped.
+bool thinner_than_frame(GtkStyle *style, gint width, gint height) {
+  return width < 2 * Wide{style_xthickness(style)} ||
+         height < 2 * Wide{style_ythickness(style)};
+}
+
+void draw_shadow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                 const gchar *detail, gint x, gint y, gint width, gint height) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  default_size(window, width, height);
+  GdkRectangle clip;
+  if (thinner_than_frame(style, width, height)) {
+    if (!clip_to_rectangle(area, x, y, width, height, &clip)) return;
+    area = &clip;
+  }
+  shadow_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
+                width, height);
+}
 
 // ---------------------------------------------------------------------------------------
 // Troughs and rows
@@ -47,6 +85,17 @@ void draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   if (detail_is(detail, "trough") && !widget_is_progress_bar(widget)) {
     default_size(window, width, height);
+    // A scale's trough sits in a sunken frame, as GTK+ 1.2's scales drew it; a scrollbar's
+    // steppers and slider cover its edges.
+    if (widget != nullptr && GTK_IS_SCALE(widget)) {
+      const Wide xt = style_xthickness(style);
+      const Wide yt = style_ythickness(style);
+      fill_trough(style, window, area, to_gint(x + xt), to_gint(y + yt),
+                  to_gint(Wide{width} - 2 * xt), to_gint(Wide{height} - 2 * yt));
+      brindle_hand_on_paint_shadow(style, window, state_type, enum_bits(shadow_type), area,
+                                   widget, detail, x, y, width, height);
+      return;
+    }
     fill_trough(style, window, area, x, y, width, height);
     return;
   }
@@ -61,13 +110,51 @@ bool is_row(const gchar *detail) {
   return detail != nullptr && std::strncmp(detail, "cell_", 5) == 0;
 }
 
+// Odd rows of a view that asks for rules ("cell_odd_ruled...").
+bool is_ruled_odd_row(const gchar *detail) {
+  return detail != nullptr && std::strncmp(detail, "cell_odd", 8) == 0 &&
+         std::strstr(detail, "ruled") != nullptr;
+}
+
+// A selected row keeps the selection's colours while its view has the focus; without it
+// GTK 2 writes the row's text in the ACTIVE colours, and the row takes ACTIVE's base. Only
+// a view drawing into its own rows' window is asked: another toolkit drawing through the
+// style (Qt's GTK 2 style) passes a view that never has the focus, and the state it means.
+GtkStateType row_state(GtkStateType state_type, GtkWidget *widget, GdkWindow *window) {
+  if (state_type == GTK_STATE_SELECTED && widget != nullptr && GTK_IS_TREE_VIEW(widget) &&
+      window == gtk_tree_view_get_bin_window(GTK_TREE_VIEW(widget)) &&
+      !gtk_widget_has_focus(widget))
+    return GTK_STATE_ACTIVE;
+  return state_type;
+}
+
 // GTK+ 1.2's entry laid its text area in the base colour itself; GTK 2's asks the style.
-GdkGC *row_or_entry_fill(GtkStyle *style, GtkStateType state_type, const gchar *detail) {
-  if (is_row(detail))
-    return state_type == GTK_STATE_SELECTED ? style->bg_gc[GTK_STATE_SELECTED]
-                                            : style->base_gc[state_type];
+GdkGC *row_or_entry_fill(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                         GtkWidget *widget, const gchar *detail) {
+  if (is_row(detail)) {
+    const GtkStateType state = row_state(state_type, widget, window);
+    return state == GTK_STATE_SELECTED ? style->bg_gc[GTK_STATE_SELECTED]
+                                       : style->base_gc[state];
+  }
   if (detail_is(detail, "entry_bg")) return style->base_gc[state_type];
   return nullptr;
+}
+
+// Ruled odd rows take the view's "odd-row-color", which the theme sets (and Qt's GTK 2
+// style reads for its alternating rows); without one they stay in the base colour. The GC
+// comes from GTK's cache; the caller releases it.
+GdkGC *odd_row_gc(GtkStyle *style, GdkWindow *window, GtkWidget *widget) {
+  if (style->colormap == nullptr || widget == nullptr || !GTK_IS_TREE_VIEW(widget))
+    return nullptr;
+  GdkColor *set = nullptr;
+  gtk_widget_style_get(widget, "odd-row-color", &set, nullptr);
+  if (set == nullptr) return nullptr;
+  GdkColor colour = *set;
+  gdk_color_free(set);
+  if (!gdk_colormap_alloc_color(style->colormap, &colour, FALSE, TRUE)) return nullptr;
+  GdkGCValues values;
+  values.foreground = colour;
+  return gtk_gc_get(drawable_depth(window), style->colormap, &values, GDK_GC_FOREGROUND);
 }
 
 void draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
@@ -75,7 +162,18 @@ void draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                    const gchar *detail, gint x, gint y, gint width, gint height) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
-  if (GdkGC *fill = row_or_entry_fill(style, state_type, detail)) {
+  if (state_type == GTK_STATE_NORMAL && is_ruled_odd_row(detail)) {
+    if (GdkGC *odd = odd_row_gc(style, window, widget)) {
+      default_size(window, width, height);
+      {
+        ClipScope clip(area, {odd});
+        draw_rectangle(window, odd, true, x, y, width, height);
+      }
+      gtk_gc_release(odd);
+      return;
+    }
+  }
+  if (GdkGC *fill = row_or_entry_fill(style, window, state_type, widget, detail)) {
     default_size(window, width, height);
     ClipScope clip(area, {fill});
     draw_rectangle(window, fill, true, x, y, width, height);
@@ -84,38 +182,209 @@ void draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   flat_box_figure(style, window, state_type, area, widget, detail, x, y, width, height);
 }
 
+// Gapped frames open their side with a strip as deep as the frame, which reaches past a
+// rectangle thinner than that, and as long as the gap, which may run past the side.
+bool gap_leaves(GtkStyle *style, gint width, gint height, gint side, gint gap_x,
+                gint gap_width) {
+  const Wide length = side == GTK_POS_LEFT || side == GTK_POS_RIGHT ? height : width;
+  return thinner_than_frame(style, width, height) || gap_x < 0 ||
+         Wide{gap_x} + gap_width > length;
+}
+
+void draw_box_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                  GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                  const gchar *detail, gint x, gint y, gint width, gint height,
+                  GtkPositionType gap_side, gint gap_x, gint gap_width) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  default_size(window, width, height);
+  GdkRectangle clip;
+  if (gap_leaves(style, width, height, enum_bits(gap_side), gap_x, gap_width)) {
+    if (!clip_to_rectangle(area, x, y, width, height, &clip)) return;
+    area = &clip;
+  }
+  box_gap_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
+                 width, height, enum_bits(gap_side), gap_x, gap_width);
+}
+
+void draw_shadow_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                     GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                     const gchar *detail, gint x, gint y, gint width, gint height,
+                     GtkPositionType gap_side, gint gap_x, gint gap_width) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  default_size(window, width, height);
+  GdkRectangle clip;
+  if (gap_leaves(style, width, height, enum_bits(gap_side), gap_x, gap_width)) {
+    if (!clip_to_rectangle(area, x, y, width, height, &clip)) return;
+    area = &clip;
+  }
+  shadow_gap_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail,
+                    x, y, width, height, enum_bits(gap_side), gap_x, gap_width);
+}
+
+void draw_extension(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                    GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                    const gchar *detail, gint x, gint y, gint width, gint height,
+                    GtkPositionType gap_side) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  default_size(window, width, height);
+  GdkRectangle clip;
+  if (thinner_than_frame(style, width, height)) {
+    if (!clip_to_rectangle(area, x, y, width, height, &clip)) return;
+    area = &clip;
+  }
+  extension_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x,
+                   y, width, height, enum_bits(gap_side));
+}
+
+// GTK 2's rectangle is the area the diamond takes; GTK+ 1.2's figure reaches the far
+// edges of its rectangle, one pixel further, and its inner lines cross in a small one.
+void draw_diamond(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                  GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                  const gchar *detail, gint x, gint y, gint width, gint height) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  default_size(window, width, height);
+  GdkRectangle clip;
+  if (thinner_than_frame(style, width, height)) {
+    if (!clip_to_rectangle(area, x, y, width, height, &clip)) return;
+    area = &clip;
+  }
+  diamond_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
+                 to_gint(Wide{width} - 1), to_gint(Wide{height} - 1));
+}
+
 // ---------------------------------------------------------------------------------------
 // Arrows, indicators and focus
 
-// GTK 2 boxes steppers and spin-button halves itself before it asks for the arrow.
+bool is_vertical(gint arrow_type) {
+  return arrow_type == GTK_ARROW_UP || arrow_type == GTK_ARROW_DOWN;
+}
+
+// Whether GTK+ 1.2's triangle, inset by the frame, is at least three pixels deep and stays
+// inside the rectangle: its depth follows from the base alone (a quarter of it on each
+// side of the middle), which a low rectangle cannot hold.
+bool gtk12_arrow_fits(GtkStyle *style, bool menuitem, gint arrow_type, gint width,
+                      gint height) {
+  const bool vertical = is_vertical(arrow_type);
+  const Wide xt = menuitem ? 1 : style_xthickness(style);
+  const Wide yt = menuitem ? 1 : style_ythickness(style);
+  const Wide inset_base = vertical ? xt : yt;
+  const Wide inset_depth = vertical ? yt : xt;
+  Wide base = Wide{vertical ? width : height} - 2 * inset_base;
+  Wide room = Wide{vertical ? height : width} - 2 * inset_depth;
+  if ((base & 1) == 0) --base;
+  if ((room & 1) == 0) --room;
+  const Wide depth = 2 * (base / 2 / 2) + 1;
+  return base >= 5 && room >= depth;
+}
+
+// The largest triangle with a base of odd length and a tip half as deep that fits the
+// rectangle less `inset` on every side, centred; the inset shrinks where it would leave
+// fewer than three rows. Drawn filled and outlined, so that its tip is one pixel.
+void draw_fitted_arrow(GdkWindow *window, GdkGC *gc, GdkRectangle *area,
+                       gint arrow_type, gint x, gint y, gint width, gint height, Wide inset) {
+  const bool vertical = is_vertical(arrow_type);
+  const Wide along = vertical ? width : height;  // the base's direction
+  const Wide across = vertical ? height : width;
+  Wide base = 0;
+  Wide depth = 0;
+  // An inset of half the rectangle's smaller side or more leaves no row: the search starts
+  // below it, so that a style's thickness, whatever it is, costs no more than the size.
+  const Wide widest = std::min(inset, std::min(along, across) / 2);
+  for (Wide i = std::max<Wide>(widest, 0); i >= 0; --i) {
+    base = along - 2 * i;
+    if ((base & 1) == 0) --base;
+    depth = (base + 1) / 2;
+    if (depth > across - 2 * i) {
+      depth = across - 2 * i;
+      base = 2 * depth - 1;
+    }
+    if (depth >= 3) break;
+  }
+  if (base < 1 || depth < 1) return;
+
+  const Wide start = (vertical ? Wide{x} : Wide{y}) + (along - base) / 2;
+  const Wide top = (vertical ? Wide{y} : Wide{x}) + (across - depth) / 2;
+  const Wide tip_along = start + base / 2;
+  const bool forward = arrow_type == GTK_ARROW_DOWN || arrow_type == GTK_ARROW_RIGHT;
+  const Wide base_across = forward ? top : top + depth - 1;
+  const Wide tip_across = forward ? top + depth - 1 : top;
+  const auto point = [vertical](Wide a, Wide b) {
+    return vertical ? GdkPoint{to_gint(a), to_gint(b)} : GdkPoint{to_gint(b), to_gint(a)};
+  };
+  GdkPoint points[3] = {point(start, base_across), point(start + base - 1, base_across),
+                        point(tip_along, tip_across)};
+  ClipScope clip(area, {gc});
+  gdk_draw_polygon(window, gc, TRUE, points, 3);
+  gdk_draw_polygon(window, gc, FALSE, points, 3);
+}
+
+// GTK 2 boxes steppers and spin-button halves itself before it asks for the arrow, and
+// passes small rectangles: a stepper's when the arrow fills it, 5 x 3 pixels in a spin
+// button, less where another toolkit draws through GTK 2's style. Those arrows are the
+// largest triangle the rectangle holds; others keep GTK+ 1.2's figure while it fits.
+// GTK 2's "no arrow" draws nothing, not even the box.
 void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                 const gchar *detail, GtkArrowType arrow_type, gboolean fill, gint x, gint y,
                 gint width, gint height) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
-  if (detail_is(detail, "hscrollbar") || detail_is(detail, "vscrollbar")) {
-    fill = FALSE;
-  } else if (detail_is(detail, "spinbutton")) {
-    // The small rectangle GTK 2 passes leaves no triangle inside the frame: the arrow
-    // takes its half of the button panel, as GTK+ 1.2's spin buttons gave it.
-    gint panel_width = 0;
-    gint panel_height = 0;
-    drawable_get_size(window, &panel_width, &panel_height);
-    const bool up = enum_bits(arrow_type) == GTK_ARROW_UP;
-    x = 0;
-    y = up ? 0 : panel_height / 2;
-    width = panel_width;
-    height = up ? panel_height / 2 : panel_height - panel_height / 2;
-    fill = FALSE;
-  } else if (fill && detail_is(detail, "trough") && !widget_is_progress_bar(widget)) {
-    // This class's trough, which leaves the window's background alone.
-    default_size(window, width, height);
-    fill_trough(style, window, area, x, y, width, height);
-    fill = FALSE;
+  const gint type = enum_bits(arrow_type);
+  if (type < GTK_ARROW_UP || type > GTK_ARROW_RIGHT) return;
+  default_size(window, width, height);
+
+  const bool stepper = detail_is(detail, "hscrollbar") || detail_is(detail, "vscrollbar");
+  const bool spin = detail_is(detail, "spinbutton");
+  const bool menuitem = detail_is(detail, "menuitem");
+  if (!stepper && !spin && gtk12_arrow_fits(style, menuitem, type, width, height)) {
+    if (fill && detail_is(detail, "trough") && !widget_is_progress_bar(widget)) {
+      // This class's trough, which leaves the window's background alone.
+      fill_trough(style, window, area, x, y, width, height);
+      fill = FALSE;
+    }
+    arrow_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, type,
+                 fill, x, y, width, height);
+    return;
   }
-  arrow_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail,
-               enum_bits(arrow_type), fill, x, y, width, height);
+  if (fill && !stepper && !spin && !menuitem)
+    brindle_hand_on_paint_box(style, window, state_type, enum_bits(shadow_type), area, widget,
+                              detail, x, y, width, height);
+  // A spin button's rectangle is the arrow's own; a menu item's arrow keeps one pixel
+  // clear, a stepper's and the others the frame.
+  const Wide inset = spin       ? 0
+                     : menuitem ? 1
+                                : std::max(style_xthickness(style), style_ythickness(style));
+  draw_fitted_arrow(window, menuitem ? style->fg_gc[state_type] : style->black_gc, area, type,
+                    x, y, width, height, inset);
+}
+
+// The check and radio indicators fill their whole rectangle: the frame GTK+ 1.2 drew
+// around a check box and the outer ring of a radio button lie inside it, so that nothing
+// is drawn where a caller does not expect it (the theme's indicator sizes include them).
+// GTK 2 asks for a partly checked indicator with GTK_SHADOW_ETCHED_IN: a black bar
+// across the field. In menus only a checked or partly checked item shows its indicator.
+bool is_menu_indicator(const gchar *detail) {
+  return detail_is(detail, "check") || detail_is(detail, "option");
+}
+
+bool shows_indicator(gint shadow_type, const gchar *detail) {
+  return !is_menu_indicator(detail) || shadow_type == GTK_SHADOW_IN ||
+         shadow_type == GTK_SHADOW_ETCHED_IN;
+}
+
+// The bar of a partly checked indicator: across the field less one pixel at each end, two
+// rows thick on an even field and three on an odd one, through its middle.
+void draw_partly_checked_bar(GdkWindow *window, GdkGC *gc, GdkRectangle *area, Wide x,
+                             Wide y, Wide width, Wide height) {
+  const Wide thickness = std::min<Wide>(height, height % 2 == 0 ? 2 : 3);
+  const Wide inset = width > 4 ? 1 : 0;
+  ClipScope clip(area, {gc});
+  draw_rectangle(window, gc, true, x + inset, y + (height - thickness) / 2, width - 2 * inset,
+                 thickness);
 }
 
 // GTK 2 passes a checked check button as NORMAL: its frame takes the ACTIVE colours GTK+
@@ -123,11 +392,53 @@ void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 void draw_check(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                 const gchar *detail, gint x, gint y, gint width, gint height) {
-  if (detail_is(detail, "checkbutton") && enum_bits(shadow_type) == GTK_SHADOW_IN &&
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  const gint shadow = enum_bits(shadow_type);
+  // An indicator takes no size from the window: nothing is drawn in an empty rectangle.
+  if (width <= 0 || height <= 0 || !shows_indicator(shadow, detail)) return;
+  if (detail_is(detail, "checkbutton") && shadow == GTK_SHADOW_IN &&
       state_type == GTK_STATE_NORMAL)
     state_type = GTK_STATE_ACTIVE;
-  check_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
-               width, height);
+  const Wide xt = style_xthickness(style);
+  const Wide yt = style_ythickness(style);
+  const Wide fx = Wide{x} + xt;
+  const Wide fy = Wide{y} + yt;
+  const Wide fw = Wide{width} - 2 * xt;
+  const Wide fh = Wide{height} - 2 * yt;
+  if (fw < 0 || fh < 0) {  // the frame alone, clipped to the rectangle
+    gtk_paint_shadow(style, window, state_type, GTK_SHADOW_IN, area, widget, detail, x, y,
+                     width, height);
+    return;
+  }
+  check_figure(style, window, state_type, shadow == GTK_SHADOW_ETCHED_IN ? GTK_SHADOW_OUT : shadow,
+               area, widget, detail, to_gint(fx), to_gint(fy), to_gint(fw), to_gint(fh));
+  if (shadow == GTK_SHADOW_ETCHED_IN)
+    draw_partly_checked_bar(window, style->black_gc, area, fx, fy, fw, fh);
+}
+
+// The radio figure inside the rectangle: GTK+ 1.2's rings reach one pixel beyond the
+// figure's own rectangle, which is inset by the frame's thickness as the check's field is.
+// Partly checked: the bar in place of the dot.
+void draw_option(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                 const gchar *detail, gint x, gint y, gint width, gint height) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  const gint shadow = enum_bits(shadow_type);
+  if (width <= 0 || height <= 0 || !shows_indicator(shadow, detail)) return;
+  const Wide xt = style_xthickness(style);
+  const Wide yt = style_ythickness(style);
+  const Wide fx = Wide{x} + xt;
+  const Wide fy = Wide{y} + yt;
+  const Wide fw = Wide{width} - 2 * xt;
+  const Wide fh = Wide{height} - 2 * yt;
+  if (fw <= 0 || fh <= 0) return;
+  option_figure(style, window, state_type,
+                shadow == GTK_SHADOW_ETCHED_IN ? GTK_SHADOW_OUT : shadow, area, widget, detail,
+                to_gint(fx), to_gint(fy), to_gint(fw), to_gint(fh));
+  if (shadow == GTK_SHADOW_ETCHED_IN)
+    draw_partly_checked_bar(window, style->black_gc, area, fx + 1, fy + 1, fw - 2, fh - 2);
 }
 
 // GTK 2's rectangle is the area the focus takes; GTK+ 1.2's outline passes through its
@@ -156,6 +467,14 @@ void draw_slider(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
     brindle_hand_on_paint_box(style, window, state_type, enum_bits(shadow_type), area, widget,
                               detail, x, y, width, height);
     return;
+  }
+  // The centre line runs between the frame's edges, past both in a slider thinner than
+  // its frame.
+  default_size(window, width, height);
+  GdkRectangle clip;
+  if (thinner_than_frame(style, width, height)) {
+    if (!clip_to_rectangle(area, x, y, width, height, &clip)) return;
+    area = &clip;
   }
   slider_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
                 width, height, enum_bits(orientation));
@@ -195,6 +514,10 @@ void draw_handle(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   if (detail_is(detail, "paned")) {
     default_size(window, width, height);
+    // The square and the groove keep their size in a gutter too small for them.
+    GdkRectangle clip;
+    if (!clip_to_rectangle(area, x, y, width, height, &clip)) return;
+    area = &clip;
     draw_pane_handle(style, window, state_type, area, widget, x, y, width, height);
     return;
   }
@@ -202,13 +525,67 @@ void draw_handle(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                 width, height);
 }
 
-// GTK+ 1.2 had no resize grip: none is drawn.
-void draw_resize_grip(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type*/,
-                      GdkRectangle * /*area*/, GtkWidget * /*widget*/,
-                      const gchar * /*detail*/, GdkWindowEdge /*edge*/, gint /*x*/,
-                      gint /*y*/, gint /*width*/, gint /*height*/) {
+// A resize grip in the bevels' colours: diagonal ridges, each a light line above two dark
+// ones, across the corner the edge names, four pixels apart, inside the grip's rectangle.
+// An edge that names no corner gets the bottom right one's.
+void draw_resize_grip(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                      GdkRectangle *area, GtkWidget * /*widget*/, const gchar * /*detail*/,
+                      GdkWindowEdge edge, gint x, gint y, gint width, gint height) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
+  default_size(window, width, height);
+  if (width <= 0 || height <= 0) return;
+  const gint e = enum_bits(edge);
+  const bool left = e == GDK_WINDOW_EDGE_NORTH_WEST || e == GDK_WINDOW_EDGE_SOUTH_WEST;
+  const bool top = e == GDK_WINDOW_EDGE_NORTH_WEST || e == GDK_WINDOW_EDGE_NORTH_EAST;
+  const Wide side = std::min(width, height);
+  // The corner's pixel; the lines run away from it along both edges.
+  const Wide cx = left ? Wide{x} : Wide{x} + width - 1;
+  const Wide cy = top ? Wide{y} : Wide{y} + height - 1;
+  const Wide sx = left ? 1 : -1;
+  const Wide sy = top ? 1 : -1;
+
+  // Only the part of the grip inside the area and the drawable shows. Each line is cut to
+  // it, so that no coordinate leaves the range X carries, and the ridges that cannot reach
+  // it, a line's distance from the corner being the same along both edges, are skipped.
+  GdkRectangle grip{x, y, width, height};
+  GdkRectangle shown = grip;
+  if (area != nullptr && !gdk_rectangle_intersect(area, &grip, &shown)) return;
+  gint drawable_width = 0;
+  gint drawable_height = 0;
+  drawable_get_size(window, &drawable_width, &drawable_height);
+  const GdkRectangle drawable{0, 0, drawable_width, drawable_height};
+  if (!gdk_rectangle_intersect(&shown, &drawable, &shown)) return;
+  const Wide x0 = shown.x;
+  const Wide x1 = Wide{shown.x} + shown.width - 1;
+  const Wide y0 = shown.y;
+  const Wide y1 = Wide{shown.y} + shown.height - 1;
+  const Wide nearest = std::min(std::abs(x0 - cx), std::abs(x1 - cx)) +
+                       std::min(std::abs(y0 - cy), std::abs(y1 - cy));
+  const Wide farthest = std::max(std::abs(x0 - cx), std::abs(x1 - cx)) +
+                        std::max(std::abs(y0 - cy), std::abs(y1 - cy));
+
+  // The line at distance d holds the points (cx + sx t, cy + sy (d - t)), 0 <= t <= d: a
+  // diagonal, which X draws through exactly those pixels from either end.
+  const auto line = [&](GdkGC *gc, Wide d) {
+    const Wide tx0 = sx > 0 ? x0 - cx : cx - x1;
+    const Wide tx1 = sx > 0 ? x1 - cx : cx - x0;
+    const Wide u0 = sy > 0 ? y0 - cy : cy - y1;  // bounds of d - t
+    const Wide u1 = sy > 0 ? y1 - cy : cy - y0;
+    const Wide t0 = std::max({Wide{0}, tx0, d - u1});
+    const Wide t1 = std::min({d, tx1, d - u0});
+    if (t0 > t1) return;
+    draw_line(window, gc, cx + sx * t0, cy + sy * (d - t0), cx + sx * t1, cy + sy * (d - t1));
+  };
+  GdkGC *light = style->light_gc[state_type];
+  GdkGC *dark = style->dark_gc[state_type];
+  Wide first = 1;
+  if (nearest > 3) first += (nearest - 3) / 4 * 4;
+  for (Wide d = first; d + 2 < side && d <= farthest; d += 4) {
+    line(light, d + 2);
+    line(dark, d + 1);
+    line(dark, d);
+  }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -229,8 +606,8 @@ gint expander_side(GtkWidget *widget) {
 
 // A collapsed row's square shows a plus, an open row's a minus; a value GTK does not
 // define draws the minus.
-bool shows_plus(GtkExpanderStyle expander_style) {
-  switch (enum_bits(expander_style)) {
+bool shows_plus(gint expander_style) {
+  switch (expander_style) {
     case GTK_EXPANDER_COLLAPSED:
     case GTK_EXPANDER_SEMI_COLLAPSED:
       return true;
@@ -255,7 +632,7 @@ void draw_expander(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type
   draw_rectangle(window, field, true, left, top, side, side);
   draw_rectangle(window, pen, false, left, top, side - 1, side - 1);
   draw_line(window, pen, left + 2, y, left + side - 3, y);
-  if (shows_plus(expander_style)) draw_line(window, pen, x, top + 2, x, top + side - 3);
+  if (shows_plus(enum_bits(expander_style))) draw_line(window, pen, x, top + 2, x, top + side - 3);
 }
 
 // The text figure with Pango's layout: insensitive text shows a white edge below and right
@@ -280,10 +657,16 @@ void draw_layout(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 
 // The shared figures and the twin's own methods.
 constexpr GtkStyleClass with_own_slots(GtkStyleClass klass) {
+  klass.draw_shadow = draw_shadow;
   klass.draw_arrow = draw_arrow;
+  klass.draw_diamond = draw_diamond;
   klass.draw_box = draw_box;
   klass.draw_flat_box = draw_flat_box;
   klass.draw_check = draw_check;
+  klass.draw_option = draw_option;
+  klass.draw_shadow_gap = draw_shadow_gap;
+  klass.draw_box_gap = draw_box_gap;
+  klass.draw_extension = draw_extension;
   klass.draw_focus = draw_focus;
   klass.draw_slider = draw_slider;
   klass.draw_handle = draw_handle;

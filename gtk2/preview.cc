@@ -1,5 +1,6 @@
-// brindle-gtk2-preview OUT.png [ZOOM]: real GTK 2 widgets with the twin's theme, and a menu
-// popped up beside them, as one picture, each pixel ZOOM times as large (1 by default).
+// brindle-gtk2-preview OUT.png [ZOOM]: real GTK 2 widgets with the twin's theme, and beside
+// them a menu and a combo box's list popped up and the tree view with the focus, as one
+// picture, each pixel ZOOM times as large (1 by default).
 // Run it on an X server with GTK_PATH and GTK2_RC_FILES naming the built engine and the
 // theme, or with the theme chosen by name.
 
@@ -9,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "tests/gallery.h"
+#include "gallery.h"
 
 int main(int argc, char **argv) {
   const int zoom = argc == 3 ? std::atoi(argv[2]) : 1;
@@ -33,23 +34,68 @@ int main(int argc, char **argv) {
   }
   const gint width = gallery.window->allocation.width;
   const gint height = gallery.window->allocation.height;
-  brindle_gtk2::popup_menu(gallery, width + 8, 8);
+  // Beside the window: the menu with its first item highlighted, the combo box's list, and
+  // the tree view again, now with the focus.
+  constexpr gint gap = 8;
+  const gint column = width + gap;
+  GdkPixbuf *window = gdk_pixbuf_get_from_drawable(nullptr, gallery.window->window, nullptr,
+                                                   0, 0, 0, 0, width, height);
+  brindle_gtk2::popup_menu(gallery, column, gap);
   brindle_gtk2::settle();
   GtkWidget *menu = GTK_MENU(gallery.menu)->toplevel;
-  const gint total_width = width + 16 + menu->allocation.width;
+  GdkPixbuf *menu_picture = gdk_pixbuf_get_from_drawable(
+      nullptr, menu->window, nullptr, 0, 0, 0, 0, menu->allocation.width,
+      menu->allocation.height);
+  gtk_menu_popdown(GTK_MENU(gallery.menu));
+  GtkWidget *combo = brindle_gtk2::popup_combo(gallery);
+  GdkPixbuf *combo_picture = nullptr;
+  if (combo != nullptr) {
+    GtkWidget *list = GTK_MENU(combo)->toplevel;
+    combo_picture = gdk_pixbuf_get_from_drawable(nullptr, list->window, nullptr, 0, 0, 0, 0,
+                                                 list->allocation.width,
+                                                 list->allocation.height);
+  }
+  gtk_combo_box_popdown(GTK_COMBO_BOX(gallery.combo));
+  brindle_gtk2::give_focus(gallery.tree);
+  GtkWidget *scrolled = gtk_widget_get_parent(gallery.tree);
+  gint tree_x = 0;
+  gint tree_y = 0;
+  gtk_widget_translate_coordinates(scrolled, gallery.window, 0, 0, &tree_x, &tree_y);
+  GdkPixbuf *tree_picture = gdk_pixbuf_get_from_drawable(
+      nullptr, gallery.window->window, nullptr, tree_x, tree_y, 0, 0,
+      scrolled->allocation.width, scrolled->allocation.height);
+  if (window == nullptr || menu_picture == nullptr || combo_picture == nullptr ||
+      tree_picture == nullptr) {
+    std::fprintf(stderr, "%s: cannot read the widgets back\n", argv[0]);
+    return 1;
+  }
 
-  // Both toplevels side by side on the window's background.
+  // The menu over the combo box's list, then the focused tree.
+  const gint menu_width = gdk_pixbuf_get_width(menu_picture);
+  const gint menu_height = gdk_pixbuf_get_height(menu_picture);
+  const gint tree_x_out = column + MAX(menu_width, gdk_pixbuf_get_width(combo_picture)) + gap;
+  const gint total_width = tree_x_out + gdk_pixbuf_get_width(tree_picture) + gap;
+  const gint total_height =
+      MAX(MAX(height, gap + gdk_pixbuf_get_height(tree_picture) + gap),
+          gap + menu_height + gap + gdk_pixbuf_get_height(combo_picture) + gap);
+
+  // Everything on the window's background.
   const GdkColor bg = gallery.window->style->bg[GTK_STATE_NORMAL];
-  GdkPixbuf *picture = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, total_width, height);
+  GdkPixbuf *picture = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, total_width, total_height);
   gdk_pixbuf_fill(picture, (guint32(bg.red >> 8) << 24) | (guint32(bg.green >> 8) << 16) |
                                (guint32(bg.blue >> 8) << 8) | 0xff);
-  gdk_pixbuf_get_from_drawable(picture, gallery.window->window, nullptr, 0, 0, 0, 0, width,
-                               height);
-  gdk_pixbuf_get_from_drawable(picture, menu->window, nullptr, 0, 0, width + 8, 8,
-                               menu->allocation.width,
-                               MIN(menu->allocation.height, height - 8));
+  const auto place = [picture](const GdkPixbuf *part, gint x, gint y) {
+    gdk_pixbuf_copy_area(part, 0, 0, gdk_pixbuf_get_width(part), gdk_pixbuf_get_height(part),
+                         picture, x, y);
+  };
+  place(window, 0, 0);
+  place(menu_picture, column, gap);
+  place(combo_picture, column, gap + menu_height + gap);
+  place(tree_picture, tree_x_out, gap);
+  for (GdkPixbuf *part : {window, menu_picture, combo_picture, tree_picture})
+    g_object_unref(part);
   if (picture != nullptr && zoom > 1) {
-    GdkPixbuf *zoomed = gdk_pixbuf_scale_simple(picture, total_width * zoom, height * zoom,
+    GdkPixbuf *zoomed = gdk_pixbuf_scale_simple(picture, total_width * zoom, total_height * zoom,
                                                 GDK_INTERP_NEAREST);
     g_object_unref(picture);
     picture = zoomed;

@@ -11,13 +11,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <glib.h>
 
 #include "brindle/host.h"
 #include "colour_table.h"
@@ -275,8 +274,11 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "%s: cannot be read\n", argv[2]);
     return 1;
   }
-  if (g_mkdir_with_parents((dir + "/images").c_str(), 0755) != 0) {
-    std::fprintf(stderr, "%s/images: cannot be made\n", dir.c_str());
+  // The folder's parents too: a build tree made by another generator than Ninja has none.
+  std::error_code made;
+  std::filesystem::create_directories(dir + "/images", made);
+  if (made) {
+    std::fprintf(stderr, "%s/images: %s\n", dir.c_str(), made.message().c_str());
     return 1;
   }
 

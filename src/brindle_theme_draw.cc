@@ -222,14 +222,12 @@ void draw_shadow_lines(GtkStyle *style, GdkWindow *window, GtkStateType state_ty
 
 }  // namespace
 
-void shared::draw_shadow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                         GtkShadowType shadow_type, GdkRectangle *area, GtkWidget * /*widget*/,
-                         Detail /*detail*/, gint x, gint y, gint width, gint height) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
+void shadow_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
+                   GdkRectangle *area, GtkWidget * /*widget*/, Detail /*detail*/, gint x,
+                   gint y, gint width, gint height) {
   default_size(window, width, height);
 
-  switch (enum_bits(shadow_type)) {
+  switch (shadow) {
     case GTK_SHADOW_IN:
       draw_shadow_lines<shadow_in>(style, window, state_type, area, x, y, width, height);
       break;
@@ -245,6 +243,18 @@ void shared::draw_shadow(GtkStyle *style, GdkWindow *window, GtkStateType state_
                                          height);
       break;
   }
+}
+
+// The slots whose figure the GTK 2 twin also calls take the figure's body in (flatten):
+// the call would cost a copy of every argument.
+[[gnu::flatten]]
+void shared::draw_shadow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                         GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                         Detail detail, gint x, gint y, gint width, gint height) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  shadow_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
+                width, height);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -394,25 +404,31 @@ void draw_diamond_lines(GtkStyle *style, GdkWindow *window, GtkStateType state_t
 
 }  // namespace
 
-void shared::draw_diamond(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                          GtkShadowType shadow_type, GdkRectangle *area,
-                          GtkWidget * /*widget*/, Detail /*detail*/, gint x, gint y,
-                          gint width, gint height) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
+void diamond_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
+                    GdkRectangle *area, GtkWidget * /*widget*/, Detail /*detail*/, gint x,
+                    gint y, gint width, gint height) {
   default_size(window, width, height);
 
   // Clipped before the shadow type is looked at, so for every type.
   ClipScope clip(area, {gc_of(style, Role::light, state_type), gc_of(style, Role::bg, state_type),
                         gc_of(style, Role::dark, state_type),
                         gc_of(style, Role::black, state_type)});
-  const gint shadow = enum_bits(shadow_type);
   if (shadow != GTK_SHADOW_IN && shadow != GTK_SHADOW_OUT) return;
 
   if (shadow == GTK_SHADOW_IN)
     draw_diamond_lines<&DiamondLine::in>(style, window, state_type, x, y, width, height);
   else
     draw_diamond_lines<&DiamondLine::out>(style, window, state_type, x, y, width, height);
+}
+
+[[gnu::flatten]]
+void shared::draw_diamond(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                          GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                          Detail detail, gint x, gint y, gint width, gint height) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  diamond_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
+                 width, height);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -530,8 +546,6 @@ void box_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gin
                                width, height);
 }
 
-// The slots whose figure the GTK 2 twin also calls take the figure's body in (flatten):
-// the call would cost a copy of every argument.
 [[gnu::flatten]]
 void shared::draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                       GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
@@ -619,9 +633,9 @@ void shared::draw_check(GtkStyle *style, GdkWindow *window, GtkStateType state_t
 
 // Every figure is drawn as an outline and then filled. Empty figures (the centre below
 // 3 pixels, the dot below 7) are skipped.
-void shared::draw_option(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type*/,
-                         GtkShadowType shadow_type, GdkRectangle *area, GtkWidget * /*widget*/,
-                         Detail /*detail*/, gint x, gint y, gint width, gint height) {
+void option_figure(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type*/,
+                   gint shadow, GdkRectangle *area, GtkWidget * /*widget*/, Detail /*detail*/,
+                   gint x, gint y, gint width, gint height) {
   constexpr gint deg45 = 45 * 64;
   constexpr gint deg180 = 180 * 64;
   constexpr gint deg225 = 225 * 64;
@@ -647,7 +661,15 @@ void shared::draw_option(GtkStyle *style, GdkWindow *window, GtkStateType /*stat
   figure(black, 0, deg45, deg225);
   figure(bg, 0, deg225, deg180);
   figure(light, 1, 0, deg360);
-  if (enum_bits(shadow_type) == GTK_SHADOW_IN) figure(black, 3, 0, deg360);
+  if (shadow == GTK_SHADOW_IN) figure(black, 3, 0, deg360);
+}
+
+[[gnu::flatten]]
+void shared::draw_option(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                         GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                         Detail detail, gint x, gint y, gint width, gint height) {
+  option_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
+                width, height);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -763,44 +785,58 @@ void paint_gap_strip(GtkStyle *style, GdkWindow *window, GtkStateType state_type
 
 }  // namespace
 
+void shadow_gap_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                       gint shadow, GdkRectangle *area, GtkWidget *widget, Detail detail,
+                       gint x, gint y, gint width, gint height, gint gap_side, gint gap_x,
+                       gint gap_width) {
+  brindle_hand_on_paint_shadow(style, window, state_type, shadow, area, widget, detail, x, y,
+                               width, height);
+  paint_gap_strip(style, window, state_type, area, widget, x, y, width, height, gap_side,
+                  gap_x, gap_width);
+}
+
+[[gnu::flatten]]
 void shared::draw_shadow_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                              GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                              Detail detail, gint x, gint y, gint width, gint height,
                              GtkPositionType gap_side, gint gap_x, gint gap_width) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
-  brindle_hand_on_paint_shadow(style, window, state_type, enum_bits(shadow_type), area, widget,
-                               detail, x, y, width, height);
-  paint_gap_strip(style, window, state_type, area, widget, x, y, width, height,
-                  enum_bits(gap_side), gap_x, gap_width);
+  shadow_gap_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail,
+                    x, y, width, height, enum_bits(gap_side), gap_x, gap_width);
 }
 
+void box_gap_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
+                    GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
+                    gint width, gint height, gint gap_side, gint gap_x, gint gap_width) {
+  brindle_hand_on_paint_box(style, window, state_type, shadow, area, widget, detail, x, y,
+                            width, height);
+  paint_gap_strip(style, window, state_type, area, widget, x, y, width, height, gap_side,
+                  gap_x, gap_width);
+}
+
+[[gnu::flatten]]
 void shared::draw_box_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                           GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                           Detail detail, gint x, gint y, gint width, gint height,
                           GtkPositionType gap_side, gint gap_x, gint gap_width) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
-  brindle_hand_on_paint_box(style, window, state_type, enum_bits(shadow_type), area, widget,
-                            detail, x, y, width, height);
-  paint_gap_strip(style, window, state_type, area, widget, x, y, width, height,
-                  enum_bits(gap_side), gap_x, gap_width);
+  box_gap_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
+                 width, height, enum_bits(gap_side), gap_x, gap_width);
 }
 
 // The whole side is opened but for its corners, which keep their frame.
-void shared::draw_extension(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                            GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                            Detail detail, gint x, gint y, gint width, gint height,
-                            GtkPositionType gap_side) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
-  brindle_hand_on_paint_box(style, window, state_type, enum_bits(shadow_type), area, widget,
-                            detail, x, y, width, height);
+void extension_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                      gint shadow, GdkRectangle *area, GtkWidget *widget, Detail detail,
+                      gint x, gint y, gint width, gint height, gint gap_side) {
+  brindle_hand_on_paint_box(style, window, state_type, shadow, area, widget, detail, x, y,
+                            width, height);
 
   default_size(window, width, height);
   const Wide xt = style_xthickness(style);
   const Wide yt = style_ythickness(style);
-  switch (enum_bits(gap_side)) {
+  switch (gap_side) {
     case GTK_POS_LEFT:
       paint_strip(style, window, state_type, area, widget, x, y + yt, xt, height - 2 * yt);
       break;
@@ -816,6 +852,17 @@ void shared::draw_extension(GtkStyle *style, GdkWindow *window, GtkStateType sta
                   width - 2 * xt, yt);
       break;
   }
+}
+
+[[gnu::flatten]]
+void shared::draw_extension(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                            GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                            Detail detail, gint x, gint y, gint width, gint height,
+                            GtkPositionType gap_side) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  extension_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x,
+                   y, width, height, enum_bits(gap_side));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -21,6 +21,12 @@ bool arguments_ok(const char *method, const GtkStyle *style, const GdkWindow *wi
 // The figures behind the slots a toolkit's own methods wrap, for arguments the method has
 // checked. They take the caller's enumerations as the ints they carry: a C caller may pass
 // any int, and C++ may not pass such a value on as the enumeration.
+void shadow_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
+                   GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
+                   gint width, gint height);
+void diamond_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
+                    GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
+                    gint width, gint height);
 void box_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
                 GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
                 gint width, gint height);
@@ -30,9 +36,22 @@ void flat_box_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type
 void check_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
                   GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
                   gint width, gint height);
+void option_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
+                   GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
+                   gint width, gint height);
 void arrow_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
                   GdkRectangle *area, GtkWidget *widget, Detail detail, gint arrow_type,
                   gint fill, gint x, gint y, gint width, gint height);
+void shadow_gap_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                       gint shadow, GdkRectangle *area, GtkWidget *widget, Detail detail,
+                       gint x, gint y, gint width, gint height, gint gap_side, gint gap_x,
+                       gint gap_width);
+void box_gap_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
+                    GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
+                    gint width, gint height, gint gap_side, gint gap_x, gint gap_width);
+void extension_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                      gint shadow, GdkRectangle *area, GtkWidget *widget, Detail detail,
+                      gint x, gint y, gint width, gint height, gint gap_side);
 // GTK+ 1.2's focus slot takes no state, GTK 2's does: each toolkit's slot wraps this.
 void focus_figure(GtkStyle *style, GdkWindow *window, GdkRectangle *area, GtkWidget *widget,
                   Detail detail, gint x, gint y, gint width, gint height);

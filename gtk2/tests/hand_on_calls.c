@@ -24,6 +24,22 @@ void twin_hand_on_call(TwinHandOn method, GtkStyle *style, GdkWindow *window,
       k->draw_shadow_gap(style, window, GTK_STATE_NORMAL, shadow_type, NULL, widget, "frame",
                          0, 0, 40, 30, GTK_POS_TOP, 4, 10);
       break;
+    case TWIN_HAND_ON_BOX_GAP:
+      k->draw_box_gap(style, window, GTK_STATE_NORMAL, shadow_type, NULL, widget, "notebook",
+                      0, 0, 40, 30, GTK_POS_TOP, 4, 10);
+      break;
+    case TWIN_HAND_ON_EXTENSION:
+      k->draw_extension(style, window, GTK_STATE_NORMAL, shadow_type, NULL, widget, "tab", 0,
+                        0, 30, 12, GTK_POS_BOTTOM);
+      break;
+    case TWIN_HAND_ON_TROUGH:
+      k->draw_box(style, window, GTK_STATE_ACTIVE, shadow_type, NULL, widget, "trough", 0, 0,
+                  40, 11);
+      break;
+    case TWIN_HAND_ON_ARROW:
+      k->draw_arrow(style, window, GTK_STATE_NORMAL, shadow_type, NULL, widget, "button",
+                    GTK_ARROW_UP, TRUE, 0, 0, 6, 6);
+      break;
   }
 }
 

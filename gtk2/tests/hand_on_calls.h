@@ -12,7 +12,11 @@ typedef enum {
   TWIN_HAND_ON_SCROLLBAR,   /* draw_slider "slider": gtk_paint_box */
   TWIN_HAND_ON_SCALE,       /* draw_slider "hscale": gtk_draw_box */
   TWIN_HAND_ON_HANDLE,      /* draw_handle "handlebox": gtk_paint_box */
-  TWIN_HAND_ON_SHADOW_GAP   /* draw_shadow_gap "frame": gtk_paint_shadow */
+  TWIN_HAND_ON_SHADOW_GAP,  /* draw_shadow_gap "frame": gtk_paint_shadow */
+  TWIN_HAND_ON_BOX_GAP,     /* draw_box_gap "notebook": gtk_paint_box */
+  TWIN_HAND_ON_EXTENSION,   /* draw_extension "tab": gtk_paint_box */
+  TWIN_HAND_ON_TROUGH,      /* draw_box "trough" of a scale (the widget): gtk_paint_shadow */
+  TWIN_HAND_ON_ARROW        /* draw_arrow filled, too small for the box's arrow: gtk_paint_box */
 } TwinHandOn;
 
 void twin_hand_on_call(TwinHandOn method, GtkStyle *style, GdkWindow *window,

@@ -34,6 +34,7 @@ struct Method {
   TwinHandOn method;
   const char *name;
   bool to_draw_box;  // GTK dispatches the request to draw_box, else to draw_shadow
+  bool on_scale;     // the widget is a scale, else the window's toplevel
 };
 
 TEST(TwinHandOn, AReplacedClassMethodReceivesTheCallersShadowType) {
@@ -43,13 +44,19 @@ TEST(TwinHandOn, AReplacedClassMethodReceivesTheCallersShadowType) {
   GtkStyle *style = gtk_widget_get_style(toplevel);
   ASSERT_STREQ(G_OBJECT_TYPE_NAME(style), "BrindleStyle");
   GdkWindow *window = gtk_widget_get_window(toplevel);
+  GtkWidget *scale = gtk_hscale_new_with_range(0, 10, 1);
+  g_object_ref_sink(scale);
 
   const Method methods[] = {
-      {TWIN_HAND_ON_BOX, "box", false},
-      {TWIN_HAND_ON_SCROLLBAR, "scrollbar slider", true},
-      {TWIN_HAND_ON_SCALE, "scale slider", true},
-      {TWIN_HAND_ON_HANDLE, "handle", true},
-      {TWIN_HAND_ON_SHADOW_GAP, "shadow gap", false},
+      {TWIN_HAND_ON_BOX, "box", false, false},
+      {TWIN_HAND_ON_SCROLLBAR, "scrollbar slider", true, false},
+      {TWIN_HAND_ON_SCALE, "scale slider", true, false},
+      {TWIN_HAND_ON_HANDLE, "handle", true, false},
+      {TWIN_HAND_ON_SHADOW_GAP, "shadow gap", false, false},
+      {TWIN_HAND_ON_BOX_GAP, "box gap", true, false},
+      {TWIN_HAND_ON_EXTENSION, "extension", true, false},
+      {TWIN_HAND_ON_TROUGH, "scale trough", false, true},
+      {TWIN_HAND_ON_ARROW, "small filled arrow", true, false},
   };
   GtkStyleClass *klass = GTK_STYLE_GET_CLASS(style);
   for (const Method &m : methods)
@@ -60,11 +67,12 @@ TEST(TwinHandOn, AReplacedClassMethodReceivesTheCallersShadowType) {
       const auto engine_slot = slot;
       slot = twin_recording_slot;
       twin_record_reset();
-      twin_hand_on_call(m.method, style, window, toplevel, shadow_type);
+      twin_hand_on_call(m.method, style, window, m.on_scale ? scale : toplevel, shadow_type);
       slot = engine_slot;
       ASSERT_EQ(twin_recorded_count(), 1);
       EXPECT_EQ(twin_recorded_shadow_type(), shadow_type);
     }
+  g_object_unref(scale);
   gtk_widget_destroy(toplevel);
 }
 

@@ -62,8 +62,9 @@ std::vector<Cell> cells() {
       {Method::string, "string", false, {nullptr}, 1},
       {Method::box, "box", true, {nullptr, "trough", "bar", "menuitem", "buttondefault"}, 1},
       {Method::flat_box, "flat_box", false, {nullptr, "tooltip", "viewportbin"}, 1},
-      {Method::check, "check", true, {"check"}, 1},
-      {Method::option, "option", true, {"option"}, 1},
+      // Not the menu items' details, whose unchecked indicators GTK 2 leaves empty.
+      {Method::check, "check", true, {nullptr}, 1},
+      {Method::option, "option", true, {nullptr}, 1},
       {Method::tab, "tab", true, {"optionmenutab"}, 1},
       {Method::shadow_gap, "shadow_gap", true, {"frame"}, 4},
       {Method::box_gap, "box_gap", true, {"notebook"}, 4},
@@ -81,6 +82,11 @@ std::vector<Cell> cells() {
             for (bool clipped : {false, true}) {
               // One clipped cell per row, in the normal state and the shadow type out.
               if (clipped && (state != 0 || shadow != (kind.shadows ? 2 : 0))) continue;
+              // GTK 2 asks for a partly checked indicator with an etched shadow, a state
+              // GTK+ 1.2's indicators do not have (the widget tests show it).
+              if ((kind.method == Method::check || kind.method == Method::option) &&
+                  shadow == GTK_SHADOW_ETCHED_IN)
+                continue;
               std::string name = std::string(kind.name) + "/" + (d != nullptr ? d : "NULL") +
                                  "/v" + std::to_string(variant) + "/state" +
                                  std::to_string(state) + "/shadow" + std::to_string(shadow) +
@@ -113,12 +119,26 @@ void draw(const Cell &c, GtkStyle *style, GdkWindow *pix) {
       gtk_paint_arrow(style, pix, s, t, a, nullptr, d, GtkArrowType(c.variant % 4),
                       c.variant < 4, x, y, c.variant % 2 ? 15 : 16, 14);
       break;
-    case Method::diamond: gtk_paint_diamond(style, pix, s, t, a, nullptr, d, x, y, w, h); break;
+    case Method::diamond:
+      // GTK 2 passes the area the diamond takes; GTK+ 1.2 its far corner.
+#if BRINDLE_STRIP_GTK2
+      gtk_paint_diamond(style, pix, s, t, a, nullptr, d, x, y, w + 1, h + 1);
+#else
+      gtk_paint_diamond(style, pix, s, t, a, nullptr, d, x, y, w, h);
+#endif
+      break;
     case Method::string: gtk_paint_string(style, pix, s, a, nullptr, d, 2, 16, "Ag&"); break;
     case Method::box: gtk_paint_box(style, pix, s, t, a, nullptr, d, x, y, w, h); break;
     case Method::flat_box: gtk_paint_flat_box(style, pix, s, t, a, nullptr, d, x, y, w, h); break;
+    // GTK 2's indicator rectangle holds the check box's frame and the radio button's outer
+    // ring, which GTK+ 1.2's engine draws around the rectangle it is given.
+#if BRINDLE_STRIP_GTK2
+    case Method::check: gtk_paint_check(style, pix, s, t, a, nullptr, d, 6, 5, 14, 14); break;
+    case Method::option: gtk_paint_option(style, pix, s, t, a, nullptr, d, 6, 5, 14, 14); break;
+#else
     case Method::check: gtk_paint_check(style, pix, s, t, a, nullptr, d, 8, 7, 10, 10); break;
     case Method::option: gtk_paint_option(style, pix, s, t, a, nullptr, d, 8, 7, 10, 10); break;
+#endif
     case Method::tab: gtk_paint_tab(style, pix, s, t, a, nullptr, d, 8, 8, 12, 8); break;
     case Method::shadow_gap:
       gtk_paint_shadow_gap(style, pix, s, t, a, nullptr, d, x, y, w, h,

@@ -6,7 +6,11 @@
 #include <gtk/gtk.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -192,14 +196,7 @@ TEST_F(Widgets, AHighlightedMenuItemTakesTheSelectionAndTheMenuNoChecker) {
 // GTK 2's focus rectangle is the area the focus takes; with the theme's metrics that is the
 // whole button, and the outline runs along its outermost ring, as in GTK+ 1.2.
 TEST_F(Widgets, AFocusedButtonHasTheOutlineOnItsOutermostRing) {
-  gtk_widget_grab_focus(gallery->button);
-  GdkEvent *focus = gdk_event_new(GDK_FOCUS_CHANGE);
-  focus->focus_change.window = GDK_WINDOW(g_object_ref(gallery->window->window));
-  focus->focus_change.in = TRUE;
-  gtk_widget_send_focus_change(gallery->window, focus);
-  gdk_event_free(focus);
-  gtk_widget_queue_draw(gallery->window);
-  settle();
+  give_focus(gallery->button);
   ASSERT_TRUE(gtk_widget_has_focus(gallery->button));
 
   const Pixels p = read(gallery->window->window);
@@ -247,8 +244,9 @@ TEST_F(Widgets, ACheckedCheckButtonsFrameTakesTheActiveColours) {
   }
 }
 
-// Tree rows as GTK+ 1.2's lists painted theirs: the selected row in the selected
-// background, the others in the base colour; the open row's expander a square with a minus.
+// Tree rows as GTK+ 1.2's lists painted theirs: the others in the base colour, the selected
+// row (of a view without the focus) in the ACTIVE base; the open row's expander a square
+// with a minus.
 TEST_F(Widgets, TreeRowsAndExpandersLookLikeGtk12Lists) {
   GtkTreeView *view = GTK_TREE_VIEW(gallery->tree);
   const Pixels p = read(gallery->window->window);
@@ -266,8 +264,20 @@ TEST_F(Widgets, TreeRowsAndExpandersLookLikeGtk12Lists) {
     const GdkRectangle r = in_toplevel(gallery->tree);
     return p.at(r.x + x, r.y + y);
   };
-  EXPECT_EQ(row_pixel("0", 3), style->bg[GTK_STATE_SELECTED].pixel);
-  EXPECT_EQ(row_pixel("0:0", 3), style->base[GTK_STATE_NORMAL].pixel);
+  ASSERT_FALSE(gtk_widget_has_focus(gallery->tree));
+  EXPECT_EQ(row_pixel("0", 3), style->base[GTK_STATE_ACTIVE].pixel);
+  // The view asks for rules: odd rows take the theme's odd-row colour.
+  GdkColor *odd_colour = nullptr;
+  gtk_widget_style_get(gallery->tree, "odd-row-color", &odd_colour, nullptr);
+  ASSERT_NE(odd_colour, nullptr);
+  const guint32 odd = guint32(odd_colour->red >> 8) << 16 |
+                      guint32(odd_colour->green >> 8) << 8 | guint32(odd_colour->blue >> 8);
+  gdk_color_free(odd_colour);
+  const GdkColor &base = style->base[GTK_STATE_NORMAL];
+  ASSERT_NE(odd, base.pixel);
+  EXPECT_EQ(row_pixel("0:0", 3), odd);
+  EXPECT_EQ(row_pixel("0:1", 3), base.pixel);
+  EXPECT_EQ(row_pixel("1", 3), odd);
 
   // The expander of the open row 1 sits left of its text, centred in the row: a frame in
   // fg, a field in base, and a minus through the middle.
@@ -281,14 +291,14 @@ TEST_F(Widgets, TreeRowsAndExpandersLookLikeGtk12Lists) {
                                                     &y);
   const GdkRectangle r = in_toplevel(gallery->tree);
   std::string row;
-  for (int i = 0; i < 16; ++i) {
+  for (int i = 0; i < 18; ++i) {
     const guint32 c = p.at(r.x + x + i, r.y + y);
     row += c == style->fg[GTK_STATE_NORMAL].pixel     ? 'F'
            : c == style->base[GTK_STATE_NORMAL].pixel ? 'W'
                                                       : '?';
   }
   // Across the middle row: base, the frame, the field, the minus, the field, the frame.
-  EXPECT_NE(row.find("FWFFFFFWF"), std::string::npos) << row;
+  EXPECT_NE(row.find("FWFFFFFFFWF"), std::string::npos) << row;
 }
 
 // GTK 2 draws a button into its parent's window: the button's background pixmap is laid
@@ -373,6 +383,591 @@ TEST_F(Widgets, TheEngineBlockTakesNothingButBraces) {
     EXPECT_EQ(window->style->bg[GTK_STATE_NORMAL].red == 0x1212, c.engine) << c.block;
     gtk_widget_destroy(window);
   }
+}
+
+// ---------------------------------------------------------------------------------------
+// What real programs show: selections with and without the focus, highlighted items,
+// progress text, headers, grips, insensitive and partly checked indicators, their spacing.
+
+bool detail_is_row(const char *detail) {
+  return detail != nullptr && std::string(detail).rfind("cell_", 0) == 0;
+}
+
+double luminance(guint32 rgb) {
+  return 0.2126 * (rgb >> 16 & 0xff) + 0.7152 * (rgb >> 8 & 0xff) + 0.0722 * (rgb & 0xff);
+}
+
+// How far the text's darkest or lightest pixel in `r` lies from the fill's luminance.
+double text_contrast(const Pixels &p, const GdkRectangle &r, guint32 fill) {
+  double most = 0;
+  for (int y = r.y; y < r.y + r.height; ++y)
+    for (int x = r.x; x < r.x + r.width; ++x)
+      most = std::max(most, std::abs(luminance(p.at(x, y)) - luminance(fill)));
+  return most;
+}
+
+// The bounding box of the points of `r` that satisfy `keep`; width 0 if none.
+template <typename Keep>
+GdkRectangle bounds(const GdkRectangle &r, Keep keep) {
+  int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
+  for (int y = r.y; y < r.y + r.height; ++y)
+    for (int x = r.x; x < r.x + r.width; ++x)
+      if (keep(x, y)) {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+      }
+  if (x1 < 0) return {0, 0, 0, 0};
+  return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+bool contains(const GdkRectangle &outer, const GdkRectangle &inner) {
+  return inner.x >= outer.x && inner.y >= outer.y &&
+         inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+
+// An indicator's field: inside the frame (or the outer ring) of the figure found in `where`,
+// whose first pixel shows the background around it.
+GdkRectangle indicator_field(const Pixels &p, const GdkRectangle &where, int thickness) {
+  const guint32 around = p.at(where.x, where.y);
+  const GdkRectangle figure =
+      bounds(where, [&](int x, int y) { return p.at(x, y) != around; });
+  return {figure.x + thickness, figure.y + thickness, figure.width - 2 * thickness,
+          figure.height - 2 * thickness};
+}
+
+GdkRectangle row_area(GtkWidget *tree, const char *path_text) {
+  GtkTreeView *view = GTK_TREE_VIEW(tree);
+  GtkTreePath *path = gtk_tree_path_new_from_string(path_text);
+  GdkRectangle cell;
+  gtk_tree_view_get_background_area(view, path, gtk_tree_view_get_column(view, 0), &cell);
+  gtk_tree_path_free(path);
+  gint x = 0;
+  gint y = 0;
+  gtk_tree_view_convert_bin_window_to_widget_coords(view, cell.x, cell.y, &x, &y);
+  const GdkRectangle r = in_toplevel(tree);
+  return {r.x + x, r.y + y, cell.width, cell.height};
+}
+
+// The selected row's text stands out from the row, whether or not its view has the focus
+// (GTK 2 then writes it in the ACTIVE colours), and so do a highlighted item of a combo
+// box's pop-up and a progress bar's text over its fill. The threshold is well above black
+// on the dark-blue selection (about 38) and well below black on white (255).
+TEST_F(Widgets, TextOnSelectionsHighlightsAndProgressFillsIsReadable) {
+  constexpr double readable = 120;
+  GtkStyle *style = gallery->tree->style;
+  for (bool focused : {true, false}) {
+    give_focus(focused ? gallery->tree : gallery->button);
+    ASSERT_EQ(gtk_widget_has_focus(gallery->tree), focused);
+    const Pixels p = read(gallery->window->window);
+    const GdkRectangle row = row_area(gallery->tree, "0");
+    const guint32 fill = p.at(row.x + row.width - 3, row.y + row.height / 2);
+    EXPECT_EQ(fill, focused ? style->bg[GTK_STATE_SELECTED].pixel
+                            : style->base[GTK_STATE_ACTIVE].pixel);
+    EXPECT_GT(text_contrast(p, {row.x + 1, row.y + 1, row.width - 8, row.height - 2}, fill),
+              readable)
+        << (focused ? "focused" : "unfocused");
+  }
+  give_focus(gallery->button);
+
+  // The bar's fill, clear of the trough's frame; the text is centred in the trough.
+  const Pixels p = read(gallery->window->window);
+  const GdkRectangle bar = in_toplevel(gallery->progress);
+  const GdkRectangle fill = bounds(bar, [&](int x, int y) {
+    return p.at(x, y) == gallery->progress->style->bg[GTK_STATE_SELECTED].pixel;
+  });
+  ASSERT_GT(fill.width, bar.width / 2);
+  EXPECT_GT(text_contrast(p, fill, gallery->progress->style->bg[GTK_STATE_SELECTED].pixel),
+            readable);
+
+  GtkWidget *menu = popup_combo(*gallery);
+  ASSERT_NE(menu, nullptr);
+  GtkWidget *item = GTK_MENU_SHELL(menu)->active_menu_item;
+  ASSERT_NE(item, nullptr);
+  const Pixels m = read(GTK_MENU(menu)->toplevel->window);
+  const GdkRectangle r = in_toplevel(item);
+  const guint32 highlight = item->style->bg[GTK_STATE_PRELIGHT].pixel;
+  EXPECT_EQ(m.at(r.x + r.width - 4, r.y + r.height / 2), highlight);
+  EXPECT_GT(text_contrast(m, {r.x + 2, r.y + 2, r.width - 4, r.height - 4}, highlight),
+            readable);
+  gtk_combo_box_popdown(GTK_COMBO_BOX(gallery->combo));
+  settle();
+}
+
+// A sortable column that is not sorted shows no arrow and no box for one: right of its
+// title, inside the header's frame, only the header's background. The status bar's corner
+// shows the grip's ridges in the light and dark colours.
+TEST_F(Widgets, AnUnsortedHeaderIsEmptyAndTheStatusBarHasItsGrip) {
+  const Pixels p = read(gallery->window->window);
+  GtkWidget *header = gallery->tree_column_button;
+  const GdkRectangle h = in_toplevel(header);
+  GtkWidget *title = gtk_bin_get_child(GTK_BIN(header));
+  const GdkRectangle t = in_toplevel(title);
+  const guint32 bg = header->style->bg[GTK_STATE_NORMAL].pixel;
+  const int from = t.x + t.width / 2 + 30;  // clear of the title "Name"
+  ASSERT_LT(from, h.x + h.width - 20);
+  const GdkRectangle rest{from, h.y + 3, h.x + h.width - 3 - from, h.height - 6};
+  EXPECT_EQ(bounds(rest, [&](int x, int y) { return p.at(x, y) != bg; }).width, 0);
+
+  GtkStyle *style = gallery->statusbar->style;
+  const GdkRectangle s = in_toplevel(gallery->statusbar);
+  const GdkRectangle corner{s.x + s.width - 16, s.y + s.height - 16, 16, 16};
+  int light = 0;
+  int dark = 0;
+  for (int y = corner.y; y < corner.y + corner.height; ++y)
+    for (int x = corner.x; x < corner.x + corner.width; ++x) {
+      light += p.at(x, y) == style->light[GTK_STATE_NORMAL].pixel;
+      dark += p.at(x, y) == style->dark[GTK_STATE_NORMAL].pixel;
+    }
+  // Three ridges or more: a light line and two dark ones each.
+  EXPECT_GE(light, 3 * 3);
+  EXPECT_GE(dark, 2 * 3 * 3);
+}
+
+// Two indicators of the same kind and state differ only by their mark: the pixels that
+// differ lie within the field (inside the check box's frame, the radio button's rings) of
+// the one without a mark, and they are black. Insensitive indicators keep GTK+ 1.2's normal colours; a partly checked
+// one shows a bar.
+TEST_F(Widgets, IndicatorsDifferOnlyByTheirMark) {
+  struct Case {
+    const char *name;
+    GtkWidget *marked;
+    GtkWidget *plain;
+  };
+  const Case cases[] = {
+      {"insensitive check", gallery->insensitive_checked, gallery->insensitive_unchecked},
+      {"insensitive radio", gallery->insensitive_radio_on, gallery->insensitive_radio_off},
+      {"partly checked", gallery->partly, gallery->unchecked},
+  };
+  const Pixels p = read(gallery->window->window);
+  for (const Case &c : cases) {
+    GtkStyle *style = c.plain->style;
+    const GdkRectangle a = in_toplevel(c.marked);
+    const GdkRectangle b = in_toplevel(c.plain);
+    ASSERT_EQ(a.height, b.height) << c.name;
+    // The indicator lies left of the label.
+    const int width = in_toplevel(gtk_bin_get_child(GTK_BIN(c.plain))).x - b.x;
+    const GdkRectangle strip{b.x, b.y, width, b.height};
+    const GdkRectangle field = indicator_field(p, strip, style->xthickness);
+    const auto differs = [&](int x, int y) { return p.at(x, y) != p.at(x - b.x + a.x, y - b.y + a.y); };
+    const GdkRectangle mark = bounds(strip, differs);
+    ASSERT_GT(mark.width, 0) << c.name << ": no mark";
+    EXPECT_TRUE(contains(field, mark))
+        << c.name << ": field " << field.x << "," << field.y << " " << field.width << "x"
+        << field.height << ", differences " << mark.x << "," << mark.y << " " << mark.width
+        << "x" << mark.height;
+    for (int y = mark.y; y < mark.y + mark.height; ++y)
+      for (int x = mark.x; x < mark.x + mark.width; ++x)
+        if (differs(x, y)) {
+          EXPECT_EQ(p.at(x - b.x + a.x, y - b.y + a.y), style->black.pixel) << c.name;
+        }
+  }
+}
+
+// A partly checked indicator shows a black bar across its field and nothing else black
+// there: in a check button, a check menu item and a tree view's toggle.
+TEST_F(Widgets, PartlyCheckedIndicatorsShowABarAcrossTheField) {
+  const Pixels window = read(gallery->window->window);
+  popup_menu(*gallery, 40, 40);
+  settle();
+  const Pixels menu = read(GTK_MENU(gallery->menu)->toplevel->window);
+  gtk_menu_popdown(GTK_MENU(gallery->menu));
+  settle();
+
+  GtkTreeView *view = GTK_TREE_VIEW(gallery->tree);
+  GtkTreePath *path = gtk_tree_path_new_from_string("1");
+  GdkRectangle toggle;
+  gtk_tree_view_get_background_area(view, path, gtk_tree_view_get_column(view, 1), &toggle);
+  gtk_tree_path_free(path);
+  gint tx = 0;
+  gint ty = 0;
+  gtk_tree_view_convert_bin_window_to_widget_coords(view, toggle.x, toggle.y, &tx, &ty);
+  const GdkRectangle tree = in_toplevel(gallery->tree);
+
+  const auto left_of_label = [](GtkWidget *w) {
+    const GdkRectangle r = in_toplevel(w);
+    const int label = in_toplevel(gtk_bin_get_child(GTK_BIN(w))).x;
+    return GdkRectangle{r.x, r.y, label - r.x, r.height};
+  };
+  struct Case {
+    const char *name;
+    const Pixels &pixels;
+    GdkRectangle where;
+  };
+  const Case cases[] = {
+      {"check button", window, left_of_label(gallery->partly)},
+      {"check menu item", menu, left_of_label(gallery->partly_item)},
+      {"tree toggle", window, {tree.x + tx, tree.y + ty, toggle.width, toggle.height}},
+  };
+  GtkStyle *style = gallery->partly->style;
+  for (const Case &c : cases) {
+    const Pixels &p = c.pixels;
+    const GdkRectangle field = indicator_field(p, c.where, style->xthickness);
+    ASSERT_GT(field.width, 0) << c.name;
+    const GdkRectangle bar =
+        bounds(field, [&](int x, int y) { return p.at(x, y) == style->black.pixel; });
+    EXPECT_EQ(bar.width, field.width - 2) << c.name;
+    EXPECT_EQ(bar.height, field.height % 2 == 0 ? 2 : 3) << c.name;
+    EXPECT_EQ(bar.y - field.y, field.y + field.height - (bar.y + bar.height)) << c.name;
+    int black = 0;
+    for (int y = field.y; y < field.y + field.height; ++y)
+      for (int x = field.x; x < field.x + field.width; ++x)
+        black += p.at(x, y) == style->black.pixel;
+    EXPECT_EQ(black, bar.width * bar.height) << c.name << ": not a solid bar";
+  }
+}
+
+// From the indicator's outermost pixel to its label's allocation: four pixels, in check and
+// radio buttons and in menus. In menus, an unchecked item shows no indicator at all, a
+// partly checked one its bar.
+TEST_F(Widgets, IndicatorsKeepTheirDistanceFromTheLabelAndMenusShowOnlyMarkedOnes) {
+  constexpr int spacing = 4;
+  const Pixels window = read(gallery->window->window);
+  popup_menu(*gallery, 40, 40);
+  settle();
+  const Pixels menu = read(GTK_MENU(gallery->menu)->toplevel->window);
+  struct Case {
+    const char *name;
+    GtkWidget *widget;
+    const Pixels &pixels;
+  };
+  const Case cases[] = {{"check button", gallery->checked, window},
+                        {"unchecked check button", gallery->unchecked, window},
+                        {"radio button", gallery->insensitive_radio_on, window},
+                        {"check menu item", gallery->check_item, menu},
+                        {"partly checked menu item", gallery->partly_item, menu}};
+  for (const Case &c : cases) {
+    const GdkRectangle r = in_toplevel(c.widget);
+    const int label = in_toplevel(gtk_bin_get_child(GTK_BIN(c.widget))).x;
+    const guint32 bg = c.widget->style->bg[GTK_STATE_NORMAL].pixel;
+    const GdkRectangle indicator = bounds({r.x + 1, r.y + 1, label - r.x - 1,
+                                                     r.height - 2},
+                                          [&](int x, int y) { return c.pixels.at(x, y) != bg; });
+    ASSERT_GT(indicator.width, 0) << c.name;
+    EXPECT_EQ(label - (indicator.x + indicator.width), spacing) << c.name;
+  }
+  const GdkRectangle r = in_toplevel(gallery->unchecked_item);
+  const int label = in_toplevel(gtk_bin_get_child(GTK_BIN(gallery->unchecked_item))).x;
+  const guint32 bg = gallery->unchecked_item->style->bg[GTK_STATE_NORMAL].pixel;
+  EXPECT_EQ(bounds({r.x, r.y, label - r.x, r.height},
+                   [&](int x, int y) { return menu.at(x, y) != bg; })
+                .width,
+            0)
+      << "an unchecked menu item shows an indicator";
+  gtk_menu_popdown(GTK_MENU(gallery->menu));
+  settle();
+}
+
+// A stepper's arrow is as deep as half its base, not GTK+ 1.2's flat 7 x 3 of an 11-pixel
+// stepper; a scale's trough lies in a sunken frame.
+TEST_F(Widgets, StepperArrowsAreFullTrianglesAndTheScaleTroughIsFramed) {
+  const Pixels p = read(gallery->window->window);
+  for (GtkWidget *scrollbar : gallery->scrollbars) {
+    const GdkRectangle r = in_toplevel(scrollbar);
+    const bool vertical = GTK_IS_VSCROLLBAR(scrollbar);
+    // The first stepper: 11 x 11, two pixels in from the scrollbar's corner.
+    const GdkRectangle stepper{r.x + 2, r.y + 2, 11, 11};
+    const GdkRectangle inner{stepper.x + 2, stepper.y + 2, 7, 7};
+    const guint32 black = scrollbar->style->black.pixel;
+    const GdkRectangle arrow =
+        bounds(inner, [&](int x, int y) { return p.at(x, y) == black; });
+    EXPECT_EQ(vertical ? arrow.width : arrow.height, 7);
+    EXPECT_EQ(vertical ? arrow.height : arrow.width, 4);
+  }
+
+  GtkWidget *scale = gallery->ranges.front();
+  ASSERT_TRUE(GTK_IS_HSCALE(scale));
+  const GdkRectangle r = in_toplevel(scale);
+  GtkStyle *style = scale->style;
+  // Down a column clear of the slider: the frame's dark and black rows, then the checker.
+  const int x = r.x + r.width - 12;
+  std::string column;
+  for (int y = r.y; y < r.y + r.height; ++y) {
+    const guint32 c = p.at(x, y);
+    column += c == style->dark[GTK_STATE_ACTIVE].pixel    ? 'D'
+              : c == style->black.pixel                   ? 'K'
+              : c == style->light[GTK_STATE_NORMAL].pixel ? 'L'
+              : c == style->bg[GTK_STATE_NORMAL].pixel    ? 'B'
+                                                          : '?';
+  }
+  EXPECT_NE(column.find("DK"), std::string::npos) << column;
+  EXPECT_TRUE(column.find("DKBL") != std::string::npos ||
+              column.find("DKLB") != std::string::npos)
+      << column;
+}
+
+// ---------------------------------------------------------------------------------------
+// Every figure inside its rectangle, at every size down to one pixel: other toolkits draw
+// through GTK 2's style into pixmaps of exactly that size, or clip to it.
+
+enum class Paint { arrow, check, option, box, flat_box, shadow, grip, tab, slider, handle, focus,
+                   extension, box_gap, shadow_gap, diamond };
+
+struct Figure {
+  Paint paint;
+  const char *detail;
+  int variant;  // arrow type, edge, orientation or gap side
+  bool fill;
+};
+
+void paint(const Figure &f, GtkStyle *style, GdkPixmap *pix, GtkWidget *widget,
+           GtkShadowType shadow, gint x, gint y, gint w, gint h) {
+  const GtkStateType s = GTK_STATE_NORMAL;
+  switch (f.paint) {
+    case Paint::arrow:
+      gtk_paint_arrow(style, pix, s, shadow, nullptr, widget, f.detail, GtkArrowType(f.variant),
+                      f.fill, x, y, w, h);
+      break;
+    case Paint::check: gtk_paint_check(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h); break;
+    case Paint::option: gtk_paint_option(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h); break;
+    case Paint::box: gtk_paint_box(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h); break;
+    case Paint::flat_box: gtk_paint_flat_box(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h); break;
+    case Paint::shadow: gtk_paint_shadow(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h); break;
+    case Paint::grip:
+      gtk_paint_resize_grip(style, pix, s, nullptr, widget, f.detail, GdkWindowEdge(f.variant), x, y, w, h);
+      break;
+    case Paint::tab: gtk_paint_tab(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h); break;
+    case Paint::slider:
+      gtk_paint_slider(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h, GtkOrientation(f.variant));
+      break;
+    case Paint::handle:
+      gtk_paint_handle(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h, GtkOrientation(f.variant));
+      break;
+    case Paint::focus: gtk_paint_focus(style, pix, s, nullptr, widget, f.detail, x, y, w, h); break;
+    case Paint::extension:
+      gtk_paint_extension(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h, GtkPositionType(f.variant));
+      break;
+    case Paint::box_gap:
+      gtk_paint_box_gap(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h,
+                        GtkPositionType(f.variant), 1, w / 2);
+      break;
+    case Paint::shadow_gap:
+      gtk_paint_shadow_gap(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h,
+                           GtkPositionType(f.variant), 1, w / 2);
+      break;
+    case Paint::diamond: gtk_paint_diamond(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h); break;
+  }
+}
+
+TEST(Figures, StayInsideTheirRectangleAtEverySize) {
+  messages()->clear();
+  GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  GtkWidget *scale = gtk_hscale_new_with_range(0, 1, 1);
+  GtkWidget *tree = gtk_tree_view_new();
+  GtkWidget *box = gtk_vbox_new(FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(box), scale, FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(box), tree, FALSE, FALSE, 0);
+  gtk_container_add(GTK_CONTAINER(window), box);
+  gtk_widget_realize(window);
+  gtk_widget_realize(scale);
+  gtk_widget_realize(tree);
+  GtkStyle *style = window->style;
+  ASSERT_STREQ(G_OBJECT_TYPE_NAME(style), "BrindleStyle");
+
+  std::vector<Figure> figures;
+  for (const char *detail : {(const char *)nullptr, "arrow", "menuitem", "spinbutton",
+                             "vscrollbar", "hscrollbar", "button"})
+    for (int type = GTK_ARROW_UP; type <= GTK_ARROW_RIGHT; ++type)
+      for (bool fill : {false, true}) figures.push_back({Paint::arrow, detail, type, fill});
+  for (const char *detail : {(const char *)nullptr, "check", "checkbutton", "cellcheck"})
+    figures.push_back({Paint::check, detail, 0, false});
+  for (const char *detail : {(const char *)nullptr, "option", "radiobutton", "cellradio"})
+    figures.push_back({Paint::option, detail, 0, false});
+  for (const char *detail : {(const char *)nullptr, "trough", "bar", "menuitem", "button",
+                             "spinbutton_up", "hscrollbar"})
+    figures.push_back({Paint::box, detail, 0, false});
+  for (const char *detail : {(const char *)nullptr, "tooltip", "cell_odd_ruled", "entry_bg"})
+    figures.push_back({Paint::flat_box, detail, 0, false});
+  figures.push_back({Paint::shadow, nullptr, 0, false});
+  for (int edge = GDK_WINDOW_EDGE_NORTH_WEST; edge <= GDK_WINDOW_EDGE_SOUTH_EAST; ++edge)
+    figures.push_back({Paint::grip, "statusbar", edge, false});
+  figures.push_back({Paint::tab, "optionmenutab", 0, false});
+  for (int o : {0, 1}) {
+    figures.push_back({Paint::slider, "slider", o, false});
+    figures.push_back({Paint::slider, "hscale", o, false});
+    figures.push_back({Paint::handle, "paned", o, false});
+    figures.push_back({Paint::handle, "handlebox", o, false});
+  }
+  figures.push_back({Paint::focus, nullptr, 0, false});
+  for (int side = GTK_POS_LEFT; side <= GTK_POS_BOTTOM; ++side) {
+    figures.push_back({Paint::extension, "tab", side, false});
+    figures.push_back({Paint::box_gap, "notebook", side, false});
+    figures.push_back({Paint::shadow_gap, "frame", side, false});
+  }
+  figures.push_back({Paint::diamond, nullptr, 0, false});
+  const int sizes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 16};
+  const GtkShadowType shadows[] = {GTK_SHADOW_NONE, GTK_SHADOW_IN, GTK_SHADOW_OUT,
+                                   GTK_SHADOW_ETCHED_IN};
+
+  // One cell per case, the figure's rectangle four pixels in from the cell's edges; the
+  // cells are cleared to a colour no figure uses.
+  constexpr int margin = 4;
+  constexpr int cell = 16 + 2 * margin;
+  constexpr int columns = 64;
+  const int count = int(figures.size() * std::size(shadows) * std::size(sizes) * std::size(sizes));
+  const int rows = (count + columns - 1) / columns;
+  GdkPixmap *pix = gdk_pixmap_new(window->window, columns * cell, rows * cell, -1);
+  GdkGC *guard = gdk_gc_new(pix);
+  GdkColor magenta{0, 0xffff, 0, 0xffff};
+  gdk_gc_set_rgb_fg_color(guard, &magenta);
+  gdk_draw_rectangle(pix, guard, TRUE, 0, 0, columns * cell, rows * cell);
+  struct Drawn {
+    std::string name;
+    GdkRectangle r;
+  };
+  std::vector<Drawn> drawn;
+  for (const Figure &f : figures)
+    for (GtkShadowType shadow : shadows)
+      for (int w : sizes)
+        for (int h : sizes) {
+          const int i = int(drawn.size());
+          const GdkRectangle r{i % columns * cell + margin, i / columns * cell + margin, w, h};
+          GtkWidget *widget = detail_is_row(f.detail) ? tree
+                              : f.paint == Paint::box && f.detail != nullptr &&
+                                      std::string(f.detail) == "trough"
+                                  ? scale
+                                  : nullptr;
+          paint(f, style, pix, widget, shadow, r.x, r.y, w, h);
+          drawn.push_back({"paint " + std::to_string(int(f.paint)) + " detail " +
+                               (f.detail != nullptr ? f.detail : "NULL") + " variant " +
+                               std::to_string(f.variant) + " fill " + std::to_string(f.fill) +
+                               " shadow " + std::to_string(int(shadow)) + " " +
+                               std::to_string(w) + "x" + std::to_string(h),
+                           r});
+        }
+  Pixels p;
+  p.width = columns * cell;
+  p.height = rows * cell;
+  GdkImage *image = gdk_drawable_get_image(pix, 0, 0, p.width, p.height);
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) p.rgb.push_back(gdk_image_get_pixel(image, x, y));
+  g_object_unref(image);
+  const guint32 clear = p.at(0, 0);
+
+  int outside = 0;
+  for (const Drawn &d : drawn) {
+    const int cx = d.r.x - margin;
+    const int cy = d.r.y - margin;
+    for (int y = cy; y < cy + cell; ++y)
+      for (int x = cx; x < cx + cell; ++x)
+        if (!inside(d.r, x, y) && p.at(x, y) != clear && outside++ < 100000)
+          ADD_FAILURE() << d.name << ": pixel at " << x - d.r.x << "," << y - d.r.y;
+  }
+  EXPECT_EQ(outside, 0);
+  for (const std::string &message : *messages()) ADD_FAILURE() << message;
+  g_object_unref(guard);
+  g_object_unref(pix);
+  gtk_widget_destroy(window);
+}
+
+// The grip's ridges under an area are those of the whole grip there, and a grip far larger
+// than its drawable shows the same corner as a small one: its lines are cut to what can be
+// seen, whose coordinates X can carry, and the ridges that cannot reach it are skipped.
+TEST(Figures, AGripShowsTheSameRidgesHoweverClippedOrLarge) {
+  GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_widget_realize(window);
+  GtkStyle *style = window->style;
+  ASSERT_STREQ(G_OBJECT_TYPE_NAME(style), "BrindleStyle");
+  constexpr int size = 24;
+  const auto draw = [&](GdkRectangle *area, gint x, gint y, gint w, gint h) {
+    GdkPixmap *pix = gdk_pixmap_new(window->window, size, size, -1);
+    gdk_draw_rectangle(pix, style->black_gc, TRUE, 0, 0, size, size);
+    gtk_paint_resize_grip(style, pix, GTK_STATE_NORMAL, area, window, "statusbar",
+                          GDK_WINDOW_EDGE_SOUTH_EAST, x, y, w, h);
+    Pixels p;
+    p.width = size;
+    p.height = size;
+    GdkImage *image = gdk_drawable_get_image(pix, 0, 0, size, size);
+    for (int j = 0; j < size; ++j)
+      for (int i = 0; i < size; ++i) p.rgb.push_back(gdk_image_get_pixel(image, i, j));
+    g_object_unref(image);
+    g_object_unref(pix);
+    return p;
+  };
+  const Pixels whole = draw(nullptr, 0, 0, size, size);
+  const guint32 black = style->black.pixel;
+  GdkRectangle areas[] = {{17, 17, 7, 7}, {0, 0, 9, 9}, {5, 12, 14, 3}, {20, 0, 4, 24},
+                          {-5, -5, 100, 100}};
+  for (GdkRectangle &area : areas) {
+    const Pixels clipped = draw(&area, 0, 0, size, size);
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x)
+        EXPECT_EQ(clipped.at(x, y), inside(area, x, y) ? whole.at(x, y) : black)
+            << "area " << area.x << "," << area.y << " at " << x << "," << y;
+  }
+  // Within the small grip's ridges; beyond them the huge one has more.
+  const Pixels huge = draw(nullptr, size - 1000000, size - 1000000, 1000000, 1000000);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x)
+      if ((size - 1 - x) + (size - 1 - y) < size) {
+        EXPECT_EQ(huge.at(x, y), whole.at(x, y)) << x << "," << y;
+      }
+  gtk_widget_destroy(window);
+}
+
+// An indicator is given its size: -1 or 0 draws nothing, not a frame over the window.
+TEST(Figures, IndicatorsOfNoSizeDrawNothing) {
+  GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_widget_realize(window);
+  GtkStyle *style = window->style;
+  constexpr int size = 16;
+  GdkPixmap *pix = gdk_pixmap_new(window->window, size, size, -1);
+  gdk_draw_rectangle(pix, style->black_gc, TRUE, 0, 0, size, size);
+  for (GtkShadowType shadow : {GTK_SHADOW_IN, GTK_SHADOW_OUT, GTK_SHADOW_ETCHED_IN})
+    for (auto [w, h] : {std::pair{-1, -1}, std::pair{-1, 10}, std::pair{10, -1},
+                        std::pair{0, 0}, std::pair{0, 10}}) {
+      for (const char *detail : {"checkbutton", "check", "cellcheck"})
+        gtk_paint_check(style, pix, GTK_STATE_NORMAL, shadow, nullptr, window, detail, 2, 2, w,
+                        h);
+      for (const char *detail : {"radiobutton", "option"})
+        gtk_paint_option(style, pix, GTK_STATE_NORMAL, shadow, nullptr, window, detail, 2, 2,
+                         w, h);
+    }
+  GdkImage *image = gdk_drawable_get_image(pix, 0, 0, size, size);
+  int drawn = 0;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) drawn += gdk_image_get_pixel(image, x, y) != style->black.pixel;
+  EXPECT_EQ(drawn, 0);
+  g_object_unref(image);
+  g_object_unref(pix);
+  gtk_widget_destroy(window);
+}
+
+// A stepper's arrow in a style of any thickness: an inset of half the rectangle or more
+// leaves no row, so the largest one draws what half does, and as fast as a thin style.
+TEST(Figures, AnArrowInAStyleOfAnyThicknessCostsNoMoreThanItsSize) {
+  GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_widget_realize(window);
+  GtkStyle *thick = gtk_style_copy(window->style);
+  thick = gtk_style_attach(thick, window->window);
+  ASSERT_STREQ(G_OBJECT_TYPE_NAME(thick), "BrindleStyle");
+  constexpr int size = 11;
+  const auto draw = [&](gint thickness, double *seconds) {
+    thick->xthickness = thickness;
+    thick->ythickness = thickness;
+    GdkPixmap *pix = gdk_pixmap_new(window->window, 4 * size, size, -1);
+    gdk_draw_rectangle(pix, thick->white_gc, TRUE, 0, 0, 4 * size, size);
+    const gint64 start = g_get_monotonic_time();
+    for (int type = GTK_ARROW_UP; type <= GTK_ARROW_RIGHT; ++type)
+      gtk_paint_arrow(thick, pix, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, window,
+                      "vscrollbar", GtkArrowType(type), TRUE, type * size, 0, size, size);
+    if (seconds != nullptr) *seconds = double(g_get_monotonic_time() - start) / 1e6;
+    const Pixels p = read(pix);
+    g_object_unref(pix);
+    return p;
+  };
+  const Pixels half = draw(size / 2, nullptr);
+  for (const gint thickness : {size, 1000, INT_MAX}) {
+    double seconds = 0;
+    const Pixels p = draw(thickness, &seconds);
+    EXPECT_EQ(p.rgb, half.rgb) << "thickness " << thickness;
+    EXPECT_LT(seconds, 0.5) << "thickness " << thickness;
+  }
+  gtk_style_detach(thick);
+  g_object_unref(thick);
+  gtk_widget_destroy(window);
 }
 
 }  // namespace

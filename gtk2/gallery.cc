@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <initializer_list>
+
 namespace brindle_gtk2 {
 namespace {
 
@@ -51,6 +53,8 @@ GtkWidget *ranges(Gallery &gallery) {
   gtk_box_pack_start(GTK_BOX(box), hscrollbar, FALSE, FALSE, 0);
   GtkWidget *progress = gtk_progress_bar_new();
   gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(progress), 0.6);
+  gtk_progress_bar_set_text(GTK_PROGRESS_BAR(progress), "60 %");
+  gallery.progress = progress;
   gtk_box_pack_start(GTK_BOX(box), progress, FALSE, FALSE, 0);
 
   GtkWidget *row = gtk_hbox_new(FALSE, 4);
@@ -70,12 +74,15 @@ GtkWidget *ranges(Gallery &gallery) {
 }
 
 GtkWidget *tree(Gallery &gallery) {
-  GtkTreeStore *store = gtk_tree_store_new(1, G_TYPE_STRING);
+  // A name, and a toggle that is on for the first row and partly on for the second.
+  GtkTreeStore *store = gtk_tree_store_new(3, G_TYPE_STRING, G_TYPE_BOOLEAN, G_TYPE_BOOLEAN);
   GtkTreeIter parent;
   GtkTreeIter child;
+  int row = 0;
   for (const char *name : {"Fruit", "Vegetables", "Grains", "Nuts", "Herbs", "Spices"}) {
     gtk_tree_store_append(store, &parent, nullptr);
-    gtk_tree_store_set(store, &parent, 0, name, -1);
+    gtk_tree_store_set(store, &parent, 0, name, 1, row == 0, 2, row == 1, -1);
+    ++row;
     for (const char *item : {"First", "Second"}) {
       gtk_tree_store_append(store, &child, &parent);
       gtk_tree_store_set(store, &child, 0, item, -1);
@@ -84,9 +91,16 @@ GtkWidget *tree(Gallery &gallery) {
   GtkWidget *view = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store));
   gallery.tree = view;
   g_object_unref(store);
-  gtk_tree_view_insert_column_with_attributes(GTK_TREE_VIEW(view), -1, "Name",
-                                              gtk_cell_renderer_text_new(), "text", 0,
-                                              nullptr);
+  gtk_tree_view_set_rules_hint(GTK_TREE_VIEW(view), TRUE);
+  GtkTreeViewColumn *column = gtk_tree_view_column_new_with_attributes(
+      "Name", gtk_cell_renderer_text_new(), "text", 0, nullptr);
+  // Sortable, but left in the model's order until its header is clicked.
+  gtk_tree_view_column_set_sort_column_id(column, 0);
+  gtk_tree_view_append_column(GTK_TREE_VIEW(view), column);
+  gallery.tree_column_button = column->button;
+  gtk_tree_view_insert_column_with_attributes(GTK_TREE_VIEW(view), -1, "On",
+                                              gtk_cell_renderer_toggle_new(), "active", 1,
+                                              "inconsistent", 2, nullptr);
   // Every row but the last open, so that the list is longer than its window.
   gtk_tree_view_expand_all(GTK_TREE_VIEW(view));
   GtkTreePath *last = gtk_tree_path_new_from_string("5");
@@ -101,10 +115,45 @@ GtkWidget *tree(Gallery &gallery) {
                                  GTK_POLICY_ALWAYS);
   gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scrolled), GTK_SHADOW_IN);
   gtk_container_add(GTK_CONTAINER(scrolled), view);
-  gtk_widget_set_size_request(scrolled, 160, 120);
+  gtk_widget_set_size_request(scrolled, 190, 120);
   gallery.ranges.push_back(gtk_scrolled_window_get_vscrollbar(GTK_SCROLLED_WINDOW(scrolled)));
   gallery.scrollbars.push_back(gallery.ranges.back());
   return scrolled;
+}
+
+GtkWidget *check_button(const char *label, bool active, bool sensitive) {
+  GtkWidget *button = gtk_check_button_new_with_label(label);
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(button), active);
+  gtk_widget_set_sensitive(button, sensitive);
+  return button;
+}
+
+GtkWidget *states(Gallery &gallery) {
+  GtkWidget *box = gtk_vbox_new(FALSE, 4);
+  gallery.partly = check_button("Partly checked", false, true);
+  gtk_toggle_button_set_inconsistent(GTK_TOGGLE_BUTTON(gallery.partly), TRUE);
+  gallery.insensitive_checked = check_button("Checked", true, false);
+  gallery.insensitive_unchecked = check_button("Unchecked", false, false);
+  gallery.insensitive_radio_on = gtk_radio_button_new_with_label(nullptr, "Radio on");
+  gallery.insensitive_radio_off = gtk_radio_button_new_with_label_from_widget(
+      GTK_RADIO_BUTTON(gallery.insensitive_radio_on), "Radio off");
+  GtkWidget *spin = gtk_spin_button_new_with_range(0, 100, 1);
+  GtkWidget *combo = gtk_combo_box_new_text();
+  gtk_combo_box_append_text(GTK_COMBO_BOX(combo), "Insensitive");
+  gtk_combo_box_set_active(GTK_COMBO_BOX(combo), 0);
+  for (GtkWidget *w : {gallery.insensitive_checked, gallery.insensitive_unchecked,
+                       gallery.insensitive_radio_on, gallery.insensitive_radio_off, spin,
+                       combo})
+    gtk_widget_set_sensitive(w, FALSE);
+  gallery.combo = gtk_combo_box_new_text();
+  for (const char *item : {"First", "Second", "Third"})
+    gtk_combo_box_append_text(GTK_COMBO_BOX(gallery.combo), item);
+  gtk_combo_box_set_active(GTK_COMBO_BOX(gallery.combo), 0);
+  for (GtkWidget *w : {gallery.partly, gallery.insensitive_checked,
+                       gallery.insensitive_unchecked, gallery.insensitive_radio_on,
+                       gallery.insensitive_radio_off, spin, combo, gallery.combo})
+    gtk_box_pack_start(GTK_BOX(box), w, FALSE, FALSE, 0);
+  return box;
 }
 
 GtkWidget *menu_bar(Gallery &gallery) {
@@ -119,6 +168,16 @@ GtkWidget *menu_bar(Gallery &gallery) {
   GtkWidget *check = gtk_check_menu_item_new_with_label("Checked item");
   gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(check), TRUE);
   gtk_menu_shell_append(GTK_MENU_SHELL(menu), check);
+  gallery.check_item = check;
+  gallery.unchecked_item = gtk_check_menu_item_new_with_label("Unchecked item");
+  gtk_menu_shell_append(GTK_MENU_SHELL(menu), gallery.unchecked_item);
+  gallery.partly_item = gtk_check_menu_item_new_with_label("Partly checked item");
+  gtk_check_menu_item_set_inconsistent(GTK_CHECK_MENU_ITEM(gallery.partly_item), TRUE);
+  gtk_menu_shell_append(GTK_MENU_SHELL(menu), gallery.partly_item);
+  gallery.insensitive_item = gtk_check_menu_item_new_with_label("Insensitive item");
+  gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(gallery.insensitive_item), TRUE);
+  gtk_widget_set_sensitive(gallery.insensitive_item, FALSE);
+  gtk_menu_shell_append(GTK_MENU_SHELL(menu), gallery.insensitive_item);
   GtkWidget *radio = gtk_radio_menu_item_new_with_label(nullptr, "Radio item");
   gtk_menu_shell_append(GTK_MENU_SHELL(menu), radio);
   gtk_menu_shell_append(GTK_MENU_SHELL(menu), gtk_separator_menu_item_new());
@@ -144,6 +203,7 @@ Gallery gallery_new() {
   GtkWidget *body = gtk_hbox_new(FALSE, 8);
   gtk_container_set_border_width(GTK_CONTAINER(body), 10);
   gtk_box_pack_start(GTK_BOX(body), framed("Buttons", buttons(gallery)), FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(body), framed("States", states(gallery)), FALSE, FALSE, 0);
 
   GtkWidget *notebook = gtk_notebook_new();
   gtk_notebook_append_page(GTK_NOTEBOOK(notebook), ranges(gallery),
@@ -155,6 +215,7 @@ Gallery gallery_new() {
   gtk_box_pack_start(GTK_BOX(outer), body, TRUE, TRUE, 0);
 
   GtkWidget *status = gtk_statusbar_new();
+  gallery.statusbar = status;
   gtk_statusbar_push(GTK_STATUSBAR(status), 0, "Ready");
   gtk_box_pack_start(GTK_BOX(outer), status, FALSE, FALSE, 0);
   gtk_container_add(GTK_CONTAINER(gallery.window), outer);
@@ -166,6 +227,34 @@ void popup_menu(Gallery &gallery, gint x, gint y) {
                  GDK_CURRENT_TIME);
   gtk_window_move(GTK_WINDOW(GTK_MENU(gallery.menu)->toplevel), x, y);
   gtk_menu_shell_select_item(GTK_MENU_SHELL(gallery.menu), gallery.menu_item);
+}
+
+GtkWidget *popup_combo(Gallery &gallery) {
+  gtk_combo_box_popup(GTK_COMBO_BOX(gallery.combo));
+  settle();
+  // The list is a menu in a pop-up window of its own.
+  GtkWidget *menu = nullptr;
+  GList *toplevels = gtk_window_list_toplevels();
+  for (GList *l = toplevels; l != nullptr; l = l->next) {
+    GtkWidget *child = gtk_bin_get_child(GTK_BIN(l->data));
+    if (child != nullptr && GTK_IS_MENU(child) && child != gallery.menu &&
+        gtk_widget_get_mapped(child))
+      menu = child;
+  }
+  g_list_free(toplevels);
+  return menu;
+}
+
+void give_focus(GtkWidget *widget) {
+  GtkWidget *window = gtk_widget_get_toplevel(widget);
+  gtk_widget_grab_focus(widget);
+  GdkEvent *focus = gdk_event_new(GDK_FOCUS_CHANGE);
+  focus->focus_change.window = GDK_WINDOW(g_object_ref(window->window));
+  focus->focus_change.in = TRUE;
+  gtk_widget_send_focus_change(window, focus);
+  gdk_event_free(focus);
+  gtk_widget_queue_draw(window);
+  settle();
 }
 
 void settle() {
