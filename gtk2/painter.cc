@@ -33,6 +33,16 @@ bool clip_to_rectangle(GdkRectangle *area, gint x, gint y, gint width, gint heig
   return gdk_rectangle_intersect(area, &rect, clip);
 }
 
+// Where a figure would reach past its rectangle, it is clipped to the part of the area
+// inside it, and `area` points at `clip`. False when nothing of the rectangle is drawn.
+bool keep_inside(bool reaches_past, GdkRectangle *&area, GdkRectangle *clip, gint x, gint y,
+                 gint width, gint height) {
+  if (!reaches_past) return true;
+  if (!clip_to_rectangle(area, x, y, width, height, clip)) return false;
+  area = clip;
+  return true;
+}
+
 // Both rings of a frame fit a rectangle at least twice the thickness across; in a thinner
 // one the inner ring would cross the outer and reach past the rectangle, so it is clipped.
 bool thinner_than_frame(GtkStyle *style, gint width, gint height) {
@@ -47,10 +57,8 @@ void draw_shadow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   default_size(window, width, height);
   GdkRectangle clip;
-  if (thinner_than_frame(style, width, height)) {
-    if (!clip_to_rectangle(area, x, y, width, height, &clip)) return;
-    area = &clip;
-  }
+  if (!keep_inside(thinner_than_frame(style, width, height), area, &clip, x, y, width, height))
+    return;
   shadow_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
                 width, height);
 }
@@ -199,10 +207,8 @@ void draw_box_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   default_size(window, width, height);
   GdkRectangle clip;
-  if (gap_leaves(style, width, height, enum_bits(gap_side), gap_x, gap_width)) {
-    if (!clip_to_rectangle(area, x, y, width, height, &clip)) return;
-    area = &clip;
-  }
+  const bool leaves = gap_leaves(style, width, height, enum_bits(gap_side), gap_x, gap_width);
+  if (!keep_inside(leaves, area, &clip, x, y, width, height)) return;
   box_gap_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
                  width, height, enum_bits(gap_side), gap_x, gap_width);
 }
@@ -215,10 +221,8 @@ void draw_shadow_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   default_size(window, width, height);
   GdkRectangle clip;
-  if (gap_leaves(style, width, height, enum_bits(gap_side), gap_x, gap_width)) {
-    if (!clip_to_rectangle(area, x, y, width, height, &clip)) return;
-    area = &clip;
-  }
+  const bool leaves = gap_leaves(style, width, height, enum_bits(gap_side), gap_x, gap_width);
+  if (!keep_inside(leaves, area, &clip, x, y, width, height)) return;
   shadow_gap_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail,
                     x, y, width, height, enum_bits(gap_side), gap_x, gap_width);
 }
@@ -231,10 +235,8 @@ void draw_extension(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   default_size(window, width, height);
   GdkRectangle clip;
-  if (thinner_than_frame(style, width, height)) {
-    if (!clip_to_rectangle(area, x, y, width, height, &clip)) return;
-    area = &clip;
-  }
+  if (!keep_inside(thinner_than_frame(style, width, height), area, &clip, x, y, width, height))
+    return;
   extension_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x,
                    y, width, height, enum_bits(gap_side));
 }
@@ -248,10 +250,8 @@ void draw_diamond(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   default_size(window, width, height);
   GdkRectangle clip;
-  if (thinner_than_frame(style, width, height)) {
-    if (!clip_to_rectangle(area, x, y, width, height, &clip)) return;
-    area = &clip;
-  }
+  if (!keep_inside(thinner_than_frame(style, width, height), area, &clip, x, y, width, height))
+    return;
   diamond_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
                  to_gint(Wide{width} - 1), to_gint(Wide{height} - 1));
 }
@@ -472,10 +472,8 @@ void draw_slider(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   // its frame.
   default_size(window, width, height);
   GdkRectangle clip;
-  if (thinner_than_frame(style, width, height)) {
-    if (!clip_to_rectangle(area, x, y, width, height, &clip)) return;
-    area = &clip;
-  }
+  if (!keep_inside(thinner_than_frame(style, width, height), area, &clip, x, y, width, height))
+    return;
   slider_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
                 width, height, enum_bits(orientation));
 }
