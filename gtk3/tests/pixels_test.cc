@@ -5,39 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "run_program.h"
 #include "xvfb.h"
 
 namespace {
-
-struct Output {
-  int status = -1;
-  std::vector<std::string> cells;  // "name width height"
-  std::vector<unsigned char> rgb;
-};
-
-Output run(const std::string &program, const std::string &out) {
-  Output r;
-  std::FILE *pipe = popen((program + " " + out).c_str(), "r");
-  if (pipe == nullptr) return r;
-  char line[256];
-  while (std::fgets(line, sizeof line, pipe) != nullptr) {
-    std::string s(line);
-    if (!s.empty() && s.back() == '\n') s.pop_back();
-    r.cells.push_back(s);
-  }
-  r.status = pclose(pipe);
-  std::ifstream file(out, std::ios::binary);
-  r.rgb.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  return r;
-}
 
 // A cell as letters: '.' where both agree, else the letter of GTK 3's colour: 'w' white,
 // 'k' black, 'g' grey, 'b' the selection's blue, 'x' another.
@@ -66,11 +41,12 @@ std::string diff_picture(const unsigned char *engine, const unsigned char *gtk3,
 TEST(Gtk3Pixels, EveryWidgetMatchesTheEnginesFigure) {
   brindle::TestDisplay display;
   std::string error;
-  ASSERT_TRUE(display.start(&error)) << error;
-  setenv("DISPLAY", display.name().c_str(), 1);
+  ASSERT_TRUE(display.start_and_export(&error)) << error;
   const std::string dir = BRINDLE_FIGURES_DIR;
-  const Output engine = run(BRINDLE_FIGURES_GTK12, dir + "/figures-gtk12.rgb");
-  const Output gtk3 = run(BRINDLE_FIGURES_GTK3, dir + "/figures-gtk3.rgb");
+  const brindle::ProgramOutput engine =
+      brindle::run_program(BRINDLE_FIGURES_GTK12, dir + "/figures-gtk12.rgb");
+  const brindle::ProgramOutput gtk3 =
+      brindle::run_program(BRINDLE_FIGURES_GTK3, dir + "/figures-gtk3.rgb");
   ASSERT_EQ(engine.status, 0) << "the engine's side failed";
   ASSERT_EQ(gtk3.status, 0) << "the GTK 3 side failed (see its messages above)";
   ASSERT_EQ(engine.cells, gtk3.cells);
