@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,21 +43,14 @@ TEST(Strip, BothEnginesDrawEveryFigureAlike) {
   ASSERT_GT(gtk12.cells.size(), 500u);
   ASSERT_EQ(gtk12.rgb.size(), gtk2.rgb.size());
 
-  std::size_t offset = 0;
+  std::vector<brindle::Cell> a, b;
+  ASSERT_TRUE(brindle::split_cells(gtk12, &a, &error)) << error;
+  ASSERT_TRUE(brindle::split_cells(gtk2, &b, &error)) << error;
   int differing = 0;
-  for (const std::string &cell : gtk12.cells) {
-    std::istringstream fields(cell);
-    std::string name;
-    int width = 0;
-    int height = 0;
-    fields >> name >> width >> height;
-    const std::size_t size = 3u * static_cast<std::size_t>(width * height);
-    ASSERT_LE(offset + size, gtk12.rgb.size());
-    const unsigned char *a = gtk12.rgb.data() + offset;
-    const unsigned char *b = gtk2.rgb.data() + offset;
-    if (!std::equal(a, a + size, b) && ++differing <= 12)
-      ADD_FAILURE() << name << " differs:\n" << diff_picture(a, b, width, height);
-    offset += size;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (!std::equal(a[i].rgb, a[i].rgb + a[i].size, b[i].rgb) && ++differing <= 12)
+      ADD_FAILURE() << a[i].name << " differs:\n"
+                    << diff_picture(a[i].rgb, b[i].rgb, a[i].width, a[i].height);
   }
   EXPECT_EQ(differing, 0) << "of " << gtk12.cells.size() << " cells";
 }

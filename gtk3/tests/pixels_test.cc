@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,20 +52,13 @@ TEST(Gtk3Pixels, EveryWidgetMatchesTheEnginesFigure) {
   ASSERT_FALSE(engine.cells.empty());
   ASSERT_EQ(engine.rgb.size(), gtk3.rgb.size());
 
-  std::size_t offset = 0;
-  for (const std::string &cell : engine.cells) {
-    std::istringstream fields(cell);
-    std::string name;
-    int width = 0, height = 0;
-    fields >> name >> width >> height;
-    const std::size_t size = 3u * static_cast<std::size_t>(width * height);
-    ASSERT_LE(offset + size, engine.rgb.size());
-    const unsigned char *a = engine.rgb.data() + offset;
-    const unsigned char *b = gtk3.rgb.data() + offset;
-    EXPECT_TRUE(std::equal(a, a + size, b))
-        << name << " differs ('.' agrees; GTK 3's colour elsewhere):\n"
-        << diff_picture(a, b, width, height);
-    offset += size;
+  std::vector<brindle::Cell> a, b;
+  ASSERT_TRUE(brindle::split_cells(engine, &a, &error)) << error;
+  ASSERT_TRUE(brindle::split_cells(gtk3, &b, &error)) << error;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    EXPECT_TRUE(std::equal(a[i].rgb, a[i].rgb + a[i].size, b[i].rgb))
+        << a[i].name << " differs ('.' agrees; GTK 3's colour elsewhere):\n"
+        << diff_picture(a[i].rgb, b[i].rgb, a[i].width, a[i].height);
   }
 }
 
