@@ -69,4 +69,26 @@ host::StyleRecipe recipe_of(const std::vector<Colour> &colours, const std::strin
   return recipe;
 }
 
+bool make_theme_styles(host::Engine *engine, const std::vector<Colour> &colours,
+                       ThemeStyles *styles, std::string *error) {
+  *styles = {};
+  GtkStyle **made[3] = {&styles->main, &styles->menu, &styles->tooltips};
+  const char *const names[3] = {"brindle", "brindle-menu", "brindle-tooltips"};
+  for (int i = 0; i < 3; ++i) {
+    *made[i] = host::engine_style(engine, recipe_of(colours, names[i]), &styles->rc[i], names[i]);
+    if (*made[i] == nullptr) {
+      *error = std::string("the engine refused the empty engine block of \"") + names[i] + "\"";
+      free_theme_styles(styles);
+      return false;
+    }
+  }
+  return true;
+}
+
+void free_theme_styles(ThemeStyles *styles) {
+  for (GtkStyle *style : {styles->main, styles->menu, styles->tooltips}) host::style_unref(style);
+  for (GtkRcStyle *rc : styles->rc) host::rc_style_free(rc);
+  *styles = {};
+}
+
 }  // namespace brindle_gtk3

@@ -25,6 +25,22 @@ bool read_table(const std::string &path, std::vector<Colour> *colours, std::stri
 // "brindle", which every other style derives from.
 host::StyleRecipe recipe_of(const std::vector<Colour> &colours, const std::string &style);
 
+// The engine's styles for the theme's three, "brindle", "brindle-menu" and
+// "brindle-tooltips", each with its colours by recipe_of.
+struct ThemeStyles {
+  GtkStyle *main = nullptr;
+  GtkStyle *menu = nullptr;
+  GtkStyle *tooltips = nullptr;
+  GtkRcStyle *rc[3] = {};
+};
+
+// False, and what went wrong, where the engine refuses one; what was made is freed then.
+bool make_theme_styles(host::Engine *engine, const std::vector<Colour> &colours,
+                       ThemeStyles *styles, std::string *error);
+
+// Frees the styles, then their resource styles; before the engine is unloaded.
+void free_theme_styles(ThemeStyles *styles);
+
 }  // namespace brindle_gtk3
 
 #endif

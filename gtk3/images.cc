@@ -26,7 +26,6 @@ namespace {
 
 using brindle_gtk3::Colour;
 using brindle_gtk3::read_table;
-using brindle_gtk3::recipe_of;
 
 constexpr const char *kStates[] = {"normal", "active", "prelight", "selected", "insensitive"};
 constexpr std::uint32_t kPaperA = 0x000000;  // two backgrounds: what differs is transparent
@@ -293,20 +292,14 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  std::vector<std::pair<std::string, GtkStyle *>> styles;
-  std::vector<GtkRcStyle *> rc_styles;
-  for (const auto &[prefix, name] : {std::pair<std::string, std::string>{"", "brindle"},
-                                     {"menu_", "brindle-menu"},
-                                     {"tooltip_", "brindle-tooltips"}}) {
-    GtkRcStyle *rc = nullptr;
-    GtkStyle *style = host::engine_style(engine, recipe_of(colours, name), &rc, name.c_str());
-    if (style == nullptr) {
-      std::fprintf(stderr, "the engine refused an empty engine block\n");
-      return 1;
-    }
-    rc_styles.push_back(rc);
-    styles.emplace_back(prefix, style);
+  brindle_gtk3::ThemeStyles theme;
+  if (!brindle_gtk3::make_theme_styles(engine, colours, &theme, &error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
   }
+  // The sheet's names of their colours begin with these.
+  const std::vector<std::pair<std::string, GtkStyle *>> styles = {
+      {"", theme.main}, {"menu_", theme.menu}, {"tooltip_", theme.tooltips}};
 
   Painter painter(dir + "/images");
   draw_images(painter, styles[0].second, styles[1].second);
@@ -329,8 +322,7 @@ int main(int argc, char **argv) {
       status = 1;
     }
   }
-  for (auto &[prefix, style] : styles) host::style_unref(style);
-  for (GtkRcStyle *rc : rc_styles) host::rc_style_free(rc);
+  brindle_gtk3::free_theme_styles(&theme);
   host::engine_unload(engine);
   host::close_display();
   xvfb.stop();
