@@ -287,13 +287,8 @@ int main(int argc, char **argv) {
     return 1;
   }
   host::LogCapture log;
-  host::Engine *engine = host::engine_load("_brindle", {BRINDLE_ENGINE_DIR}, &error);
-  if (engine == nullptr) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
-  brindle_gtk3::ThemeStyles theme;
-  if (!brindle_gtk3::make_theme_styles(engine, colours, &theme, &error)) {
+  brindle_gtk3::Theme theme;
+  if (!brindle_gtk3::load_theme(BRINDLE_ENGINE_DIR, colours, &theme, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
@@ -322,8 +317,7 @@ int main(int argc, char **argv) {
       status = 1;
     }
   }
-  brindle_gtk3::free_theme_styles(&theme);
-  host::engine_unload(engine);
+  brindle_gtk3::unload_theme(&theme);
   host::close_display();
   xvfb.stop();
   return status;

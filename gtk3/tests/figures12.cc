@@ -125,7 +125,7 @@ void scale(Cell &c, GtkStyle *s, int w, int h, bool vertical) {
         });
 }
 
-void draw(const FigureSize &f, const ThemeStyles &styles, Cell &c, GtkWidget *progress_widget) {
+void draw(const FigureSize &f, const Theme &styles, Cell &c, GtkWidget *progress_widget) {
   GtkStyle *s = styles.main;
   const int w = f.width, h = f.height;
   switch (f.figure) {
@@ -304,13 +304,8 @@ int main(int argc, char **argv) {
     return 1;
   }
   host::LogCapture log;
-  host::Engine *engine = host::engine_load("_brindle", {BRINDLE_ENGINE_DIR}, &error);
-  if (engine == nullptr) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
-  ThemeStyles styles;
-  if (!make_theme_styles(engine, colours, &styles, &error)) {
+  Theme styles;
+  if (!load_theme(BRINDLE_ENGINE_DIR, colours, &styles, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
@@ -329,8 +324,7 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "%s: %s\n", m.domain.c_str(), m.text.c_str());
   const bool clean = log.messages().empty() && host::x_error_count() == 0;
   host::widget_free(progress);
-  free_theme_styles(&styles);
-  host::engine_unload(engine);
+  unload_theme(&styles);
   host::close_display();
   return clean ? 0 : 3;
 }
