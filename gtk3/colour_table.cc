@@ -69,4 +69,30 @@ host::StyleRecipe recipe_of(const std::vector<Colour> &colours, const std::strin
   return recipe;
 }
 
+bool load_theme(const std::string &engine_dir, const std::vector<Colour> &colours,
+                Theme *theme, std::string *error) {
+  *theme = {};
+  theme->engine = host::engine_load("_brindle", {engine_dir}, error);
+  if (theme->engine == nullptr) return false;
+  GtkStyle **made[3] = {&theme->main, &theme->menu, &theme->tooltips};
+  const char *const names[3] = {"brindle", "brindle-menu", "brindle-tooltips"};
+  for (int i = 0; i < 3; ++i) {
+    *made[i] = host::engine_style(theme->engine, recipe_of(colours, names[i]), &theme->rc[i],
+                                  names[i]);
+    if (*made[i] == nullptr) {
+      *error = std::string("the engine refused the empty engine block of \"") + names[i] + "\"";
+      unload_theme(theme);
+      return false;
+    }
+  }
+  return true;
+}
+
+void unload_theme(Theme *theme) {
+  for (GtkStyle *style : {theme->main, theme->menu, theme->tooltips}) host::style_unref(style);
+  for (GtkRcStyle *rc : theme->rc) host::rc_style_free(rc);
+  if (theme->engine != nullptr) host::engine_unload(theme->engine);
+  *theme = {};
+}
+
 }  // namespace brindle_gtk3

@@ -25,6 +25,25 @@ bool read_table(const std::string &path, std::vector<Colour> *colours, std::stri
 // "brindle", which every other style derives from.
 host::StyleRecipe recipe_of(const std::vector<Colour> &colours, const std::string &style);
 
+// The engine, and its styles for the theme's three, "brindle", "brindle-menu" and
+// "brindle-tooltips", each with its colours by recipe_of.
+struct Theme {
+  host::Engine *engine = nullptr;
+  GtkStyle *main = nullptr;
+  GtkStyle *menu = nullptr;
+  GtkStyle *tooltips = nullptr;
+  GtkRcStyle *rc[3] = {};
+};
+
+// Loads the engine from `engine_dir` on the open display and makes the styles. False, and
+// what went wrong, where the engine does not load or refuses a style; what was made is
+// undone then.
+bool load_theme(const std::string &engine_dir, const std::vector<Colour> &colours,
+                Theme *theme, std::string *error);
+
+// Frees the styles, then their resource styles, then unloads the engine.
+void unload_theme(Theme *theme);
+
 }  // namespace brindle_gtk3
 
 #endif

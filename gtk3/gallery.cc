@@ -312,6 +312,20 @@ Gallery gallery_new(bool paged) {
   return g;
 }
 
+void popup_menu_at(GtkWidget *menu, GtkWidget *window, int x, int y) {
+  GdkWindow *gdk_window = gtk_widget_get_window(window);
+  GdkEvent *click = gdk_event_new(GDK_BUTTON_PRESS);
+  click->button.window = GDK_WINDOW(g_object_ref(gdk_window));
+  click->button.time = GDK_CURRENT_TIME;
+  click->button.button = 3;
+  gdk_event_set_device(click, gdk_seat_get_pointer(gdk_display_get_default_seat(
+                                  gdk_window_get_display(gdk_window))));
+  GdkRectangle at{x, y, 1, 1};
+  gtk_menu_popup_at_rect(GTK_MENU(menu), gdk_window, &at, GDK_GRAVITY_NORTH_WEST,
+                         GDK_GRAVITY_NORTH_WEST, click);
+  gdk_event_free(click);
+}
+
 void settle() {
   // A running spinner always has a frame to draw: stop after a second at most.
   const gint64 end = g_get_monotonic_time() + G_USEC_PER_SEC;

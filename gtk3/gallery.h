@@ -21,6 +21,10 @@ struct Gallery {
 // (for a program that switches between them); otherwise on one sheet, for the preview.
 Gallery gallery_new(bool paged);
 
+// Pops `menu` up with its top left corner at (x, y) of the realized `window`, as a right
+// click there opens a context menu.
+void popup_menu_at(GtkWidget *menu, GtkWidget *window, int x, int y);
+
 // Runs GTK until nothing is left to draw (a second at most).
 void settle();
 

@@ -26,7 +26,6 @@ namespace {
 
 using brindle_gtk3::Colour;
 using brindle_gtk3::read_table;
-using brindle_gtk3::recipe_of;
 
 constexpr const char *kStates[] = {"normal", "active", "prelight", "selected", "insensitive"};
 constexpr std::uint32_t kPaperA = 0x000000;  // two backgrounds: what differs is transparent
@@ -288,25 +287,14 @@ int main(int argc, char **argv) {
     return 1;
   }
   host::LogCapture log;
-  host::Engine *engine = host::engine_load("_brindle", {BRINDLE_ENGINE_DIR}, &error);
-  if (engine == nullptr) {
+  brindle_gtk3::Theme theme;
+  if (!brindle_gtk3::load_theme(BRINDLE_ENGINE_DIR, colours, &theme, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  std::vector<std::pair<std::string, GtkStyle *>> styles;
-  std::vector<GtkRcStyle *> rc_styles;
-  for (const auto &[prefix, name] : {std::pair<std::string, std::string>{"", "brindle"},
-                                     {"menu_", "brindle-menu"},
-                                     {"tooltip_", "brindle-tooltips"}}) {
-    GtkRcStyle *rc = nullptr;
-    GtkStyle *style = host::engine_style(engine, recipe_of(colours, name), &rc, name.c_str());
-    if (style == nullptr) {
-      std::fprintf(stderr, "the engine refused an empty engine block\n");
-      return 1;
-    }
-    rc_styles.push_back(rc);
-    styles.emplace_back(prefix, style);
-  }
+  // The sheet's names of their colours begin with these.
+  const std::vector<std::pair<std::string, GtkStyle *>> styles = {
+      {"", theme.main}, {"menu_", theme.menu}, {"tooltip_", theme.tooltips}};
 
   Painter painter(dir + "/images");
   draw_images(painter, styles[0].second, styles[1].second);
@@ -329,9 +317,7 @@ int main(int argc, char **argv) {
       status = 1;
     }
   }
-  for (auto &[prefix, style] : styles) host::style_unref(style);
-  for (GtkRcStyle *rc : rc_styles) host::rc_style_free(rc);
-  host::engine_unload(engine);
+  brindle_gtk3::unload_theme(&theme);
   host::close_display();
   xvfb.stop();
   return status;

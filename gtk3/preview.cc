@@ -14,18 +14,7 @@
 namespace {
 
 void popup(brindle_gtk3::Gallery &g, int x, int y) {
-  // As a click on the window would open it.
-  GdkWindow *window = gtk_widget_get_window(g.window);
-  GdkEvent *click = gdk_event_new(GDK_BUTTON_PRESS);
-  click->button.window = GDK_WINDOW(g_object_ref(window));
-  click->button.time = GDK_CURRENT_TIME;
-  click->button.button = 3;
-  gdk_event_set_device(click, gdk_seat_get_pointer(gdk_display_get_default_seat(
-                                  gdk_window_get_display(window))));
-  GdkRectangle at{x, y, 1, 1};
-  gtk_menu_popup_at_rect(GTK_MENU(g.menu), window, &at, GDK_GRAVITY_NORTH_WEST,
-                         GDK_GRAVITY_NORTH_WEST, click);
-  gdk_event_free(click);
+  brindle_gtk3::popup_menu_at(g.menu, g.window, x, y);
   brindle_gtk3::settle();
   // The first item highlighted, as under the pointer.
   GList *items = gtk_container_get_children(GTK_CONTAINER(g.menu));

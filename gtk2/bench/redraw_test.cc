@@ -10,26 +10,13 @@
 
 #include "gallery.h"
 #include "redraw.h"
-#include "xvfb.h"
+#include "gtk_environment.h"
 
 namespace brindle_gtk2_bench {
 namespace {
 
-class GtkEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(display_.start(&error)) << error;
-    setenv("DISPLAY", display_.name().c_str(), 1);
-    ASSERT_TRUE(gtk_init_check(nullptr, nullptr));
-  }
-  void TearDown() override { display_.stop(); }
-
- private:
-  brindle::TestDisplay display_;
-};
-
-const auto *const environment = ::testing::AddGlobalTestEnvironment(new GtkEnvironment);
+const auto *const environment =
+    ::testing::AddGlobalTestEnvironment(new brindle_gtk2_test::GtkEnvironment);
 
 // The count sees the waits of Xlib's own calls, and nothing where no reply is due.
 TEST(Redraw, TheCountSeesEveryWaitForAReplyAndNoOther) {

@@ -17,18 +17,14 @@
 #include <string>
 
 #include "gallery.h"
-#include "xvfb.h"
+#include "gtk_environment.h"
 
 namespace brindle_gtk2 {
 namespace {
 
 // Themes by name, as a user's ~/.themes holds them: the twin's, and one of colours only.
-class GtkEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(display_.start(&error)) << error;
-    setenv("DISPLAY", display_.name().c_str(), 1);
+class GtkEnvironment : public brindle_gtk2_test::GtkEnvironment {
+  void before_gtk() override {
     gchar *home = g_dir_make_tmp("brindle-theme-switch-XXXXXX", nullptr);
     ASSERT_NE(home, nullptr);
     home_ = home;
@@ -45,10 +41,9 @@ class GtkEnvironment : public ::testing::Environment {
     setenv("HOME", home_.c_str(), 1);
     setenv("GTK_PATH", BRINDLE_GTK2_PATH, 0);  // the twin of this build
     setenv("GTK2_RC_FILES", (home_ + "/empty-gtkrc").c_str(), 1);
-    ASSERT_TRUE(gtk_init_check(nullptr, nullptr));
   }
 
-  void TearDown() override {
+  void after_tests() override {
     const std::string themes = home_ + "/.themes";
     for (const char *file : {"/Brindle/gtk-2.0/gtkrc", "/Plain/gtk-2.0/gtkrc"})
       g_remove((themes + file).c_str());
@@ -56,11 +51,8 @@ class GtkEnvironment : public ::testing::Environment {
       g_rmdir((themes + dir).c_str());
     g_remove((home_ + "/empty-gtkrc").c_str());
     g_rmdir(home_.c_str());
-    display_.stop();
   }
 
- private:
-  brindle::TestDisplay display_;
   std::string home_;
 };
 

@@ -9,26 +9,13 @@
 #include <string>
 
 #include "hand_on_calls.h"
-#include "xvfb.h"
+#include "gtk_environment.h"
 
 namespace brindle_gtk2 {
 namespace {
 
-class GtkEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(display_.start(&error)) << error;
-    setenv("DISPLAY", display_.name().c_str(), 1);
-    ASSERT_TRUE(gtk_init_check(nullptr, nullptr));
-  }
-  void TearDown() override { display_.stop(); }
-
- private:
-  brindle::TestDisplay display_;
-};
-
-const auto *const environment = ::testing::AddGlobalTestEnvironment(new GtkEnvironment);
+const auto *const environment =
+    ::testing::AddGlobalTestEnvironment(new brindle_gtk2_test::GtkEnvironment);
 
 struct Method {
   TwinHandOn method;

@@ -4,40 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "run_program.h"
 #include "xvfb.h"
 
 namespace {
-
-struct Output {
-  int status = -1;
-  std::vector<std::string> cells;   // "name width height"
-  std::vector<unsigned char> rgb;
-};
-
-Output run_strip(const std::string &program, const std::string &out) {
-  Output r;
-  std::FILE *pipe = popen((program + " " + out).c_str(), "r");
-  if (pipe == nullptr) return r;
-  char line[256];
-  while (std::fgets(line, sizeof line, pipe) != nullptr) {
-    std::string s(line);
-    if (!s.empty() && s.back() == '\n') s.pop_back();
-    r.cells.push_back(s);
-  }
-  r.status = pclose(pipe);
-  std::ifstream file(out, std::ios::binary);
-  r.rgb.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  return r;
-}
 
 // A cell as letters: '.' where both agree, 'X' where they differ.
 std::string diff_picture(const unsigned char *a, const unsigned char *b, int width,
@@ -57,32 +31,26 @@ std::string diff_picture(const unsigned char *a, const unsigned char *b, int wid
 TEST(Strip, BothEnginesDrawEveryFigureAlike) {
   brindle::TestDisplay display;
   std::string error;
-  ASSERT_TRUE(display.start(&error)) << error;
-  setenv("DISPLAY", display.name().c_str(), 1);
+  ASSERT_TRUE(display.start_and_export(&error)) << error;
   const std::string dir = BRINDLE_STRIP_DIR;
-  const Output gtk12 = run_strip(BRINDLE_STRIP_GTK12, dir + "/strip-gtk12.rgb");
-  const Output gtk2 = run_strip(BRINDLE_STRIP_GTK2_PROGRAM, dir + "/strip-gtk2.rgb");
+  const brindle::ProgramOutput gtk12 =
+      brindle::run_program(BRINDLE_STRIP_GTK12, dir + "/strip-gtk12.rgb");
+  const brindle::ProgramOutput gtk2 =
+      brindle::run_program(BRINDLE_STRIP_GTK2_PROGRAM, dir + "/strip-gtk2.rgb");
   ASSERT_EQ(gtk12.status, 0) << "the GTK+ 1.2 side failed";
   ASSERT_EQ(gtk2.status, 0) << "the GTK 2 side failed";
   ASSERT_EQ(gtk12.cells, gtk2.cells);
   ASSERT_GT(gtk12.cells.size(), 500u);
   ASSERT_EQ(gtk12.rgb.size(), gtk2.rgb.size());
 
-  std::size_t offset = 0;
+  std::vector<brindle::Cell> a, b;
+  ASSERT_TRUE(brindle::split_cells(gtk12, &a, &error)) << error;
+  ASSERT_TRUE(brindle::split_cells(gtk2, &b, &error)) << error;
   int differing = 0;
-  for (const std::string &cell : gtk12.cells) {
-    std::istringstream fields(cell);
-    std::string name;
-    int width = 0;
-    int height = 0;
-    fields >> name >> width >> height;
-    const std::size_t size = 3u * static_cast<std::size_t>(width * height);
-    ASSERT_LE(offset + size, gtk12.rgb.size());
-    const unsigned char *a = gtk12.rgb.data() + offset;
-    const unsigned char *b = gtk2.rgb.data() + offset;
-    if (!std::equal(a, a + size, b) && ++differing <= 12)
-      ADD_FAILURE() << name << " differs:\n" << diff_picture(a, b, width, height);
-    offset += size;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (!std::equal(a[i].rgb, a[i].rgb + a[i].size, b[i].rgb) && ++differing <= 12)
+      ADD_FAILURE() << a[i].name << " differs:\n"
+                    << diff_picture(a[i].rgb, b[i].rgb, a[i].width, a[i].height);
   }
   EXPECT_EQ(differing, 0) << "of " << gtk12.cells.size() << " cells";
 }

@@ -15,37 +15,17 @@
 #include <vector>
 
 #include "gallery.h"
-#include "xvfb.h"
+#include "glib_warnings.h"
+#include "gtk_environment.h"
 
 namespace brindle_gtk2 {
 namespace {
 
-std::vector<std::string> *messages() {
-  static std::vector<std::string> list;
-  return &list;
-}
+using brindle_gtk2_test::messages;
 
-void collect(const gchar *domain, GLogLevelFlags level, const gchar *message, gpointer) {
-  if ((level & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)) == 0) return;
-  messages()->push_back(std::string(domain != nullptr ? domain : "") + ": " + message);
-}
-
-class GtkEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(display_.start(&error)) << error;
-    setenv("DISPLAY", display_.name().c_str(), 1);
-    g_log_set_default_handler(collect, nullptr);
-    for (const char *domain : {"Gtk", "Gdk", "GLib", "GLib-GObject", "Pango", "GdkPixbuf"})
-      g_log_set_handler(domain, GLogLevelFlags(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL), collect,
-                        nullptr);
-    ASSERT_TRUE(gtk_init_check(nullptr, nullptr));
-  }
-  void TearDown() override { display_.stop(); }
-
- private:
-  brindle::TestDisplay display_;
+// What GTK says from its start on is kept.
+class GtkEnvironment : public brindle_gtk2_test::GtkEnvironment {
+  void before_gtk() override { brindle_gtk2_test::collect_warnings(); }
 };
 
 const auto *const environment = ::testing::AddGlobalTestEnvironment(new GtkEnvironment);

@@ -16,12 +16,6 @@ using namespace brindle_gtk3;
 
 gchar *detail(const char *d) { return const_cast<gchar *>(d); }
 
-struct Styles {
-  GtkStyle *main;
-  GtkStyle *menu;
-  GtkStyle *tooltips;
-};
-
 // A cell: the window's background, with figures drawn into pixmaps of their own (each
 // with its own origin, as GTK+ 1.2's child windows have) and put in at their places.
 class Cell {
@@ -131,7 +125,7 @@ void scale(Cell &c, GtkStyle *s, int w, int h, bool vertical) {
         });
 }
 
-void draw(const FigureSize &f, const Styles &styles, Cell &c, GtkWidget *progress_widget) {
+void draw(const FigureSize &f, const Theme &styles, Cell &c, GtkWidget *progress_widget) {
   GtkStyle *s = styles.main;
   const int w = f.width, h = f.height;
   switch (f.figure) {
@@ -310,19 +304,11 @@ int main(int argc, char **argv) {
     return 1;
   }
   host::LogCapture log;
-  host::Engine *engine = host::engine_load("_brindle", {BRINDLE_ENGINE_DIR}, &error);
-  if (engine == nullptr) {
+  Theme styles;
+  if (!load_theme(BRINDLE_ENGINE_DIR, colours, &styles, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  GtkRcStyle *rc[3];
-  GtkStyle *made[3];
-  const char *names[3] = {"brindle", "brindle-menu", "brindle-tooltips"};
-  for (int i = 0; i < 3; ++i) {
-    made[i] = host::engine_style(engine, recipe_of(colours, names[i]), &rc[i], names[i]);
-    if (made[i] == nullptr) return 1;
-  }
-  const Styles styles{made[0], made[1], made[2]};
   GtkWidget *progress = host::widget_new(host::type_from_name("GtkProgressBar"));
 
   std::FILE *out = std::fopen(argv[1], "wb");
@@ -338,11 +324,7 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "%s: %s\n", m.domain.c_str(), m.text.c_str());
   const bool clean = log.messages().empty() && host::x_error_count() == 0;
   host::widget_free(progress);
-  for (int i = 0; i < 3; ++i) {
-    host::style_unref(made[i]);
-    host::rc_style_free(rc[i]);
-  }
-  host::engine_unload(engine);
+  unload_theme(&styles);
   host::close_display();
   return clean ? 0 : 3;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "figures.h"
+#include "gallery.h"
 
 namespace {
 
@@ -260,7 +261,8 @@ Picture picture_of(GtkWidget *toplevel) {
   return p;
 }
 
-void settle() {
+// Half a second of GTK's events, a fixed time whatever the windows do.
+void run_events() {
   for (int i = 0; i < 50; ++i) {
     while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
     g_usleep(10000);
@@ -278,18 +280,7 @@ GtkWidget *popup_menu(GtkWidget *window) {
     if (first == nullptr) first = item;
   }
   gtk_widget_show_all(menu);
-  // As a click on the window would open it.
-  GdkWindow *gdk_window = gtk_widget_get_window(window);
-  GdkEvent *click = gdk_event_new(GDK_BUTTON_PRESS);
-  click->button.window = GDK_WINDOW(g_object_ref(gdk_window));
-  click->button.time = GDK_CURRENT_TIME;
-  click->button.button = 3;
-  gdk_event_set_device(click, gdk_seat_get_pointer(gdk_display_get_default_seat(
-                                  gdk_window_get_display(gdk_window))));
-  GdkRectangle at{700, 10, 1, 1};
-  gtk_menu_popup_at_rect(GTK_MENU(menu), gdk_window, &at, GDK_GRAVITY_NORTH_WEST,
-                         GDK_GRAVITY_NORTH_WEST, click);
-  gdk_event_free(click);
+  popup_menu_at(menu, window, 700, 10);
   gtk_menu_shell_select_item(GTK_MENU_SHELL(menu), first);
   return gtk_widget_get_toplevel(menu);
 }
@@ -380,16 +371,16 @@ int main(int argc, char **argv) {
   gtk_widget_show_all(window);
   for (const Placed &p : placed)
     if (p.size->figure == Figure::button_default) gtk_widget_grab_default(p.widget);
-  settle();
+  run_events();
 
   const Picture sheet = picture_of(window);
   // The tooltip of the first figure's widget, under the pointer; then a menu, which once
   // open holds the pointer.
   GtkWidget *tip = tooltip_of(placed.front().widget);
-  settle();
+  run_events();
   const Picture tooltip = tip != nullptr ? picture_of(tip) : Picture{};
   GtkWidget *menu_window = popup_menu(window);
-  settle();
+  run_events();
   const Picture menu = picture_of(menu_window);
   gtk_menu_popdown(GTK_MENU(gtk_bin_get_child(GTK_BIN(menu_window))));
 

@@ -5,39 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "run_program.h"
 #include "xvfb.h"
 
 namespace {
-
-struct Output {
-  int status = -1;
-  std::vector<std::string> cells;  // "name width height"
-  std::vector<unsigned char> rgb;
-};
-
-Output run(const std::string &program, const std::string &out) {
-  Output r;
-  std::FILE *pipe = popen((program + " " + out).c_str(), "r");
-  if (pipe == nullptr) return r;
-  char line[256];
-  while (std::fgets(line, sizeof line, pipe) != nullptr) {
-    std::string s(line);
-    if (!s.empty() && s.back() == '\n') s.pop_back();
-    r.cells.push_back(s);
-  }
-  r.status = pclose(pipe);
-  std::ifstream file(out, std::ios::binary);
-  r.rgb.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  return r;
-}
 
 // A cell as letters: '.' where both agree, else the letter of GTK 3's colour: 'w' white,
 // 'k' black, 'g' grey, 'b' the selection's blue, 'x' another.
@@ -66,31 +40,25 @@ std::string diff_picture(const unsigned char *engine, const unsigned char *gtk3,
 TEST(Gtk3Pixels, EveryWidgetMatchesTheEnginesFigure) {
   brindle::TestDisplay display;
   std::string error;
-  ASSERT_TRUE(display.start(&error)) << error;
-  setenv("DISPLAY", display.name().c_str(), 1);
+  ASSERT_TRUE(display.start_and_export(&error)) << error;
   const std::string dir = BRINDLE_FIGURES_DIR;
-  const Output engine = run(BRINDLE_FIGURES_GTK12, dir + "/figures-gtk12.rgb");
-  const Output gtk3 = run(BRINDLE_FIGURES_GTK3, dir + "/figures-gtk3.rgb");
+  const brindle::ProgramOutput engine =
+      brindle::run_program(BRINDLE_FIGURES_GTK12, dir + "/figures-gtk12.rgb");
+  const brindle::ProgramOutput gtk3 =
+      brindle::run_program(BRINDLE_FIGURES_GTK3, dir + "/figures-gtk3.rgb");
   ASSERT_EQ(engine.status, 0) << "the engine's side failed";
   ASSERT_EQ(gtk3.status, 0) << "the GTK 3 side failed (see its messages above)";
   ASSERT_EQ(engine.cells, gtk3.cells);
   ASSERT_FALSE(engine.cells.empty());
   ASSERT_EQ(engine.rgb.size(), gtk3.rgb.size());
 
-  std::size_t offset = 0;
-  for (const std::string &cell : engine.cells) {
-    std::istringstream fields(cell);
-    std::string name;
-    int width = 0, height = 0;
-    fields >> name >> width >> height;
-    const std::size_t size = 3u * static_cast<std::size_t>(width * height);
-    ASSERT_LE(offset + size, engine.rgb.size());
-    const unsigned char *a = engine.rgb.data() + offset;
-    const unsigned char *b = gtk3.rgb.data() + offset;
-    EXPECT_TRUE(std::equal(a, a + size, b))
-        << name << " differs ('.' agrees; GTK 3's colour elsewhere):\n"
-        << diff_picture(a, b, width, height);
-    offset += size;
+  std::vector<brindle::Cell> a, b;
+  ASSERT_TRUE(brindle::split_cells(engine, &a, &error)) << error;
+  ASSERT_TRUE(brindle::split_cells(gtk3, &b, &error)) << error;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    EXPECT_TRUE(std::equal(a[i].rgb, a[i].rgb + a[i].size, b[i].rgb))
+        << a[i].name << " differs ('.' agrees; GTK 3's colour elsewhere):\n"
+        << diff_picture(a[i].rgb, b[i].rgb, a[i].width, a[i].height);
   }
 }
 

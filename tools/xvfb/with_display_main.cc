@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "xvfb.h"
 
@@ -17,11 +16,10 @@ int main(int argc, char **argv) {
   }
   brindle::TestDisplay display;
   std::string error;
-  if (!display.start(&error)) {
+  if (!display.start_and_export(&error)) {
     std::fprintf(stderr, "brindle-with-display: %s\n", error.c_str());
     return 1;
   }
-  setenv("DISPLAY", display.name().c_str(), 1);
   const pid_t child = fork();
   if (child < 0) {
     std::perror("brindle-with-display: fork");

@@ -99,4 +99,10 @@ bool TestDisplay::start(std::string *error) {
   return true;
 }
 
+bool TestDisplay::start_and_export(std::string *error) {
+  if (!start(error)) return false;
+  setenv("DISPLAY", name_.c_str(), 1);
+  return true;
+}
+
 }  // namespace brindle

@@ -30,6 +30,8 @@ class Xvfb {
 class TestDisplay {
  public:
   bool start(std::string *error);
+  // start, and DISPLAY names the display for this process and the programs it runs.
+  bool start_and_export(std::string *error);
   void stop() { xvfb_.stop(); }
   const std::string &name() const { return name_; }
 

@@ -28,19 +28,12 @@
 #include <string>
 #include <vector>
 
+#include "glib_warnings.h"
 #include "xvfb.h"
 
 namespace {
 
-std::vector<std::string> *messages() {
-  static std::vector<std::string> list;
-  return &list;
-}
-
-void collect(const gchar *domain, GLogLevelFlags level, const gchar *message, gpointer) {
-  if ((level & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)) == 0) return;
-  messages()->push_back(std::string(domain != nullptr ? domain : "") + ": " + message);
-}
+using brindle_gtk2_test::messages;
 
 // Qt's widgets with their style options in reach.
 struct SpinBox : QSpinBox {
@@ -114,13 +107,9 @@ class QtEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     std::string error;
-    ASSERT_TRUE(display_.start(&error)) << error;
-    setenv("DISPLAY", display_.name().c_str(), 1);
-    // Qt's GTK 2 style calls GTK through GLib's logging, in this process.
-    g_log_set_default_handler(collect, nullptr);
-    for (const char *domain : {"Gtk", "Gdk", "GLib", "GLib-GObject", "Pango", "GdkPixbuf"})
-      g_log_set_handler(domain, GLogLevelFlags(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL), collect,
-                        nullptr);
+    ASSERT_TRUE(display_.start_and_export(&error)) << error;
+    // Qt's GTK 2 style calls GTK, which reports through GLib's logging, in this process.
+    brindle_gtk2_test::collect_warnings();
     application = new QApplication(qt_argc, qt_argv);
   }
   void TearDown() override {
