@@ -118,15 +118,13 @@ void make_world() {
 using brindle::fuzz::Bytes;
 using brindle::fuzz::OwnedString;
 
-// Any gint: the values that matter at the edges, small ones about the drawables, 16-bit
-// ones, and every other.
+// The ints that matter at the edges, among which any int argument is picked first (then
+// small ones about the drawables, 16-bit ones, and every other).
 constexpr gint kIntEdges[] = {
     -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 20, 31, 32, 33, 63, 64, 65, 100,
     -2, -3, -4, -7, -64, INT_MIN, INT_MAX, INT_MIN + 1, INT_MAX - 1, INT_MIN + 2,
     INT_MAX - 2, INT_MAX / 2, INT_MIN / 2, INT_MAX / 2 + 1, 32767, 32768, -32768, -32769,
     65535, 65536, 65537, -65535, -65536, 1 << 30, -(1 << 30)};
-
-gint any_int(Bytes &in) { return brindle::fuzz::any_int(in, kIntEdges); }
 
 guint16 any_u16(Bytes &in) {
   static constexpr guint16 edges[] = {0, 1, 2, 3, 4, 5, 8, 10, 16, 32, 33, 63, 64, 65, 100,
@@ -186,6 +184,20 @@ std::string describe(const Call &c) {
   return text;
 }
 
+brindle::fuzz::Figure figure(int method) {
+  using brindle::fuzz::Figure;
+  switch (method) {
+    case CALL_HLINE: return Figure::kHline;
+    case CALL_VLINE: return Figure::kVline;
+    case CALL_POLYGON: return Figure::kPolygon;
+    case CALL_ARROW: return Figure::kArrow;
+    case CALL_STRING: return Figure::kString;
+    case CALL_SHADOW_GAP:
+    case CALL_BOX_GAP: return Figure::kGap;
+    default: return Figure::kOther;
+  }
+}
+
 void read_call(Bytes &in, Call &c) {
   using brindle::fuzz::any_16;
   using brindle::fuzz::any_enum;
@@ -208,42 +220,7 @@ void read_call(Bytes &in, Call &c) {
   }
   a.widget = any_of(in, world->widgets);
   if (any_detail(in, c.detail)) a.detail = c.detail.get();
-  a.x = any_int(in);
-  a.y = any_int(in);
-  a.width = any_int(in);
-  a.height = any_int(in);
-  switch (c.method) {
-    case CALL_HLINE:
-      a.x1 = any_int(in);
-      a.x2 = any_int(in);
-      a.line_at = any_int(in);
-      break;
-    case CALL_VLINE:
-      a.y1 = any_int(in);
-      a.y2 = any_int(in);
-      a.line_at = any_int(in);
-      break;
-    case CALL_POLYGON:
-      brindle::fuzz::any_polygon(in, kIntEdges, c.polygon);
-      a.points = c.polygon.points.get();
-      a.npoints = c.polygon.npoints;
-      a.fill = any_int(in);
-      break;
-    case CALL_ARROW:
-      a.fill = any_int(in);
-      break;
-    case CALL_STRING:
-      c.string = brindle::fuzz::any_string(in);
-      a.string = c.string.get();
-      break;
-    case CALL_SHADOW_GAP:
-    case CALL_BOX_GAP:
-      a.gap_x = any_int(in);
-      a.gap_width = any_int(in);
-      break;
-    default:
-      break;
-  }
+  brindle::fuzz::any_figure_args(in, figure(c.method), kIntEdges, a, c.polygon, c.string);
 }
 
 // The check of the call frame that must fail, or NULL when none must.

@@ -88,6 +88,54 @@ void any_polygon(Bytes &in, std::span<const int> int_edges, Polygon<Point> &p) {
                         : INT32_MIN;
 }
 
+// What a figure takes after its frame and its rectangle, as both toolkits' argument
+// records name it: the ends of a line, a polygon's points and fill, an arrow's fill, a
+// string, a gap.
+enum class Figure { kHline, kVline, kPolygon, kArrow, kString, kGap, kOther };
+
+// The figure's rectangle, then what the figure takes of the rest; `a` a record of every
+// argument (the toolkit's), `polygon` and `string` what its pointers point into.
+template <typename Args, typename Point>
+void any_figure_args(Bytes &in, Figure figure, std::span<const int> int_edges, Args &a,
+                     Polygon<Point> &polygon, OwnedString &string) {
+  const auto any = [&] { return any_int(in, int_edges); };
+  a.x = any();
+  a.y = any();
+  a.width = any();
+  a.height = any();
+  switch (figure) {
+    case Figure::kHline:
+      a.x1 = any();
+      a.x2 = any();
+      a.line_at = any();
+      break;
+    case Figure::kVline:
+      a.y1 = any();
+      a.y2 = any();
+      a.line_at = any();
+      break;
+    case Figure::kPolygon:
+      any_polygon(in, int_edges, polygon);
+      a.points = polygon.points.get();
+      a.npoints = polygon.npoints;
+      a.fill = any();
+      break;
+    case Figure::kArrow:
+      a.fill = any();
+      break;
+    case Figure::kString:
+      string = any_string(in);
+      a.string = string.get();
+      break;
+    case Figure::kGap:
+      a.gap_x = any();
+      a.gap_width = any();
+      break;
+    case Figure::kOther:
+      break;
+  }
+}
+
 // The thickness a program may set for a whole input, picked by one byte.
 struct Thickness {
   int x;

@@ -244,14 +244,12 @@ void make_world() {
 using brindle::fuzz::Bytes;
 using brindle::fuzz::OwnedString;
 
-// Any gint: the values that matter at the edges, small ones about the drawables, 16-bit
-// ones, and every other.
+// The ints that matter at the edges, among which any int argument is picked first (then
+// small ones about the drawables, 16-bit ones, and every other).
 constexpr gint kIntEdges[] = {
     -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 20, 31, 32, 33, 63, 64, 65, 100,
     -2, -3, -4, -7, -64, INT_MIN, INT_MAX, INT_MIN + 1, INT_MAX - 1, INT_MAX / 2,
     INT_MIN / 2, 32767, 32768, -32768, -32769, 65535, 65536, 1 << 30, -(1 << 30)};
-
-gint any_int(Bytes &in) { return brindle::fuzz::any_int(in, kIntEdges); }
 
 // NULL, a detail the twin or the figures recognise, a near miss, or random bytes.
 bool any_detail(Bytes &in, OwnedString &out) {
@@ -305,6 +303,20 @@ std::string describe(const Call &c) {
   return text;
 }
 
+brindle::fuzz::Figure figure(int slot) {
+  using brindle::fuzz::Figure;
+  switch (slot) {
+    case SLOT_HLINE: return Figure::kHline;
+    case SLOT_VLINE: return Figure::kVline;
+    case SLOT_POLYGON: return Figure::kPolygon;
+    case SLOT_ARROW: return Figure::kArrow;
+    case SLOT_STRING: return Figure::kString;
+    case SLOT_SHADOW_GAP:
+    case SLOT_BOX_GAP: return Figure::kGap;
+    default: return Figure::kOther;
+  }
+}
+
 void read_call(Bytes &in, Call &c) {
   using brindle::fuzz::any_16;
   using brindle::fuzz::any_enum;
@@ -338,58 +350,22 @@ void read_call(Bytes &in, Call &c) {
   }
   a.widget = any_of(in, world->widgets);
   if (any_detail(in, c.detail)) a.detail = c.detail.get();
-  a.x = any_int(in);
-  a.y = any_int(in);
-  a.width = any_int(in);
-  a.height = any_int(in);
-  switch (c.slot) {
-    case SLOT_HLINE:
-      a.x1 = any_int(in);
-      a.x2 = any_int(in);
-      a.line_at = any_int(in);
-      break;
-    case SLOT_VLINE:
-      a.y1 = any_int(in);
-      a.y2 = any_int(in);
-      a.line_at = any_int(in);
-      break;
-    case SLOT_POLYGON:
-      brindle::fuzz::any_polygon(in, kIntEdges, c.polygon);
-      a.points = c.polygon.points.get();
-      a.npoints = c.polygon.npoints;
-      a.fill = any_int(in);
-      break;
-    case SLOT_ARROW:
-      a.fill = any_int(in);
-      break;
-    case SLOT_STRING:
-      c.string = brindle::fuzz::any_string(in);
-      a.string = c.string.get();
-      break;
-    case SLOT_SHADOW_GAP:
-    case SLOT_BOX_GAP:
-      a.gap_x = any_int(in);
-      a.gap_width = any_int(in);
-      break;
-    case SLOT_LAYOUT: {
-      // Pango's own warnings on bad UTF-8 and its fixed-point limits are Pango's: the text
-      // is valid, the position one X can carry.
-      a.x = any_16(in);
-      a.y = any_16(in);
-      const std::uint8_t b = in.u8();
-      if (b < 16) {
-        a.layout = nullptr;
-      } else if (b < 128) {
-        a.layout = world->layouts[b % world->layouts.size()];
-      } else {
-        c.layout_text = brindle::fuzz::random_text(in, 24, true);
-        pango_layout_set_text(world->random_layout, c.layout_text.c_str(), -1);
-        a.layout = world->random_layout;
-      }
-      break;
+  brindle::fuzz::any_figure_args(in, figure(c.slot), kIntEdges, a, c.polygon, c.string);
+  if (c.slot == SLOT_LAYOUT) {
+    // Pango's own warnings on bad UTF-8 and its fixed-point limits are Pango's: the text is
+    // valid, the position one X can carry.
+    a.x = any_16(in);
+    a.y = any_16(in);
+    const std::uint8_t b = in.u8();
+    if (b < 16) {
+      a.layout = nullptr;
+    } else if (b < 128) {
+      a.layout = world->layouts[b % world->layouts.size()];
+    } else {
+      c.layout_text = brindle::fuzz::random_text(in, 24, true);
+      pango_layout_set_text(world->random_layout, c.layout_text.c_str(), -1);
+      a.layout = world->random_layout;
     }
-    default:
-      break;
   }
 }
 
