@@ -16,7 +16,6 @@
 // Built twice: with libFuzzer (clang, ASan, UBSan) to search, and with a small main that
 // replays the corpus, as a test of every build.
 
-#include <dlfcn.h>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
@@ -30,6 +29,7 @@
 #include <vector>
 
 #include "fuzz_input.h"
+#include "interpose.h"
 #include "slot_calls.h"
 #include "xvfb.h"
 
@@ -40,13 +40,8 @@
 namespace {
 
 template <typename F>
-F next(F /*self*/, const char *name) {
-  void *found = dlsym(RTLD_NEXT, name);
-  if (found == nullptr) {
-    std::fprintf(stderr, "brindle gtk2 fuzz: no %s after this executable\n", name);
-    std::abort();
-  }
-  return reinterpret_cast<F>(found);
+F next(F self, const char *name) {
+  return brindle::next_definition(self, "brindle gtk2 fuzz", name);
 }
 
 std::map<GdkGC *, bool> &clipped() {
