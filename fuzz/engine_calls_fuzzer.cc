@@ -7,19 +7,16 @@
 // Built twice: with libFuzzer (clang, ASan, UBSan) to search, and with a small main that
 // replays the corpus, as a test of every build.
 
-#include <sys/resource.h>
-#include <time.h>
-
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "brindle/host.h"
+#include "fuzz_input.h"
 #include "gtk_calls.h"
 #include "xvfb.h"
 
@@ -42,11 +39,7 @@ struct World {
 
 World *world = nullptr;
 
-[[noreturn]] void fail(const std::string &what) {
-  std::fprintf(stderr, "brindle fuzz: %s\n", what.c_str());
-  std::fflush(stderr);
-  std::abort();
-}
+[[noreturn]] void fail(const std::string &what) { brindle::fuzz::fail("brindle fuzz", what); }
 
 GtkStyle *engine_style(const host::StyleRecipe &recipe) {
   GtkRcStyle *rc = nullptr;
@@ -122,86 +115,24 @@ void make_world() {
 // ---------------------------------------------------------------------------------------
 // Reading the input
 
-class Bytes {
- public:
-  Bytes(const std::uint8_t *data, std::size_t size) : p_(data), end_(data + size) {}
-  bool done() const { return p_ >= end_; }
-  std::uint8_t u8() { return p_ < end_ ? *p_++ : 0; }
-  std::uint16_t u16() { return static_cast<std::uint16_t>(u8() | (u8() << 8)); }
-  std::uint32_t u32() { return u16() | (static_cast<std::uint32_t>(u16()) << 16); }
+using brindle::fuzz::Bytes;
+using brindle::fuzz::OwnedString;
 
- private:
-  const std::uint8_t *p_;
-  const std::uint8_t *end_;
-};
-
-template <typename T, std::size_t N>
-constexpr std::size_t count(const T (&)[N]) {
-  return N;
-}
-
-// Any gint: the values that matter at the edges, small ones about the drawables, 16-bit
-// ones, and every other.
-gint any_int(Bytes &in) {
-  static constexpr gint edges[] = {
-      -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 20, 31, 32, 33, 63, 64, 65, 100,
-      -2, -3, -4, -7, -64, INT_MIN, INT_MAX, INT_MIN + 1, INT_MAX - 1, INT_MIN + 2,
-      INT_MAX - 2, INT_MAX / 2, INT_MIN / 2, INT_MAX / 2 + 1, 32767, 32768, -32768, -32769,
-      65535, 65536, 65537, -65535, -65536, 1 << 30, -(1 << 30)};
-  const std::uint8_t b = in.u8();
-  if (b < count(edges)) return edges[b];
-  if (b < 200) return static_cast<gint>(in.u8()) - 64;
-  if (b < 228) return static_cast<gint16>(in.u16());
-  return static_cast<gint>(in.u32());
-}
-
-// An enumeration's value: its own, those just past it, and any int.
-gint any_enum(Bytes &in) {
-  static constexpr gint values[] = {0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 5, 6, 7, 8, 16, 255, 256,
-                                    -1, -2, INT_MIN, INT_MAX};
-  const std::uint8_t b = in.u8();
-  if (b < count(values) * 10) return values[b % count(values)];
-  return static_cast<gint>(in.u32());
-}
-
-gint16 any_16(Bytes &in) {
-  static constexpr gint16 edges[] = {0, 1, -1, 2, 3, 4, 8, 10, 16, 30, 32, 48, 62, 63, 64,
-                                     65, -2, -10, -64, 32767, -32768, 32766, -32767};
-  const std::uint8_t b = in.u8();
-  if (b < count(edges)) return edges[b];
-  if (b < 200) return static_cast<gint16>(static_cast<int>(in.u8()) - 64);
-  return static_cast<gint16>(in.u16());
-}
+// The ints that matter at the edges, among which any int argument is picked first (then
+// small ones about the drawables, 16-bit ones, and every other).
+constexpr gint kIntEdges[] = {
+    -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 20, 31, 32, 33, 63, 64, 65, 100,
+    -2, -3, -4, -7, -64, INT_MIN, INT_MAX, INT_MIN + 1, INT_MAX - 1, INT_MIN + 2,
+    INT_MAX - 2, INT_MAX / 2, INT_MIN / 2, INT_MAX / 2 + 1, 32767, 32768, -32768, -32769,
+    65535, 65536, 65537, -65535, -65536, 1 << 30, -(1 << 30)};
 
 guint16 any_u16(Bytes &in) {
   static constexpr guint16 edges[] = {0, 1, 2, 3, 4, 5, 8, 10, 16, 32, 33, 63, 64, 65, 100,
                                       32767, 32768, 65535, 65534};
   const std::uint8_t b = in.u8();
-  if (b < count(edges)) return edges[b];
+  if (b < std::size(edges)) return edges[b];
   if (b < 200) return in.u8();
   return in.u16();
-}
-
-// A heap copy of exactly the string's bytes and its NUL, so that a read past it is seen.
-struct OwnedString {
-  std::unique_ptr<char[]> bytes;
-  char *get() const { return bytes.get(); }
-};
-
-OwnedString own(const std::string &text) {
-  OwnedString s{std::make_unique<char[]>(text.size() + 1)};
-  std::memcpy(s.bytes.get(), text.c_str(), text.size() + 1);
-  return s;
-}
-
-std::string random_text(Bytes &in, std::size_t max) {
-  std::string text;
-  const std::size_t length = in.u8() % (max + 1);
-  for (std::size_t i = 0; i < length; ++i) {
-    const char c = static_cast<char>(in.u8());
-    if (c != '\0') text += c;
-  }
-  return text;
 }
 
 // NULL, a recognised detail, a near miss, or random bytes.
@@ -212,14 +143,7 @@ bool any_detail(Bytes &in, OwnedString &out) {
       "menuite", "menubar_", "Menubar", "bar ", "Bar", "ba", "bars", "text ", "viewport",
       "viewportbin\n", "tooltips", "Tooltip", "", "button", "entry", "slider", "hscrollbar",
       "checkbutton", "optionmenutab", "frame", "notebook", "tab", "handlebox", "paned"};
-  const std::uint8_t b = in.u8();
-  if (b < 24) return false;
-  if (b < 24 + 2 * count(details)) {
-    out = own(details[(b - 24) % count(details)]);
-    return true;
-  }
-  out = own(random_text(in, 16));
-  return true;
+  return brindle::fuzz::any_detail(in, details, 2, out);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -233,44 +157,56 @@ struct Call {
   GdkRectangle area{};
   OwnedString detail;
   OwnedString string;
-  std::unique_ptr<GdkPoint[]> points;
-  gint points_made = 0;
+  brindle::fuzz::Polygon<GdkPoint> polygon;
   int thickness_x = 2;
   int thickness_y = 2;
 };
 
 std::string describe(const Call &c) {
   const CallArgs &a = c.args;
+  const std::string area =
+      a.area ? std::to_string(a.area->x) + "," + std::to_string(a.area->y) + "," +
+                   std::to_string(a.area->width) + "," + std::to_string(a.area->height)
+             : "NULL";
+  const std::string detail = a.detail ? std::string("\"") + a.detail + "\"" : "NULL";
   char text[1024];
   std::snprintf(text, sizeof text,
                 "%s(style %s, window %s, state %d, shadow %d, area %s, widget %s, detail %s, "
                 "x %d, y %d, w %d, h %d, x1 %d, x2 %d, y1 %d, y2 %d, at %d, points %s/%d of %d, "
                 "fill %d, arrow %d, gap_side %d, gap_x %d, gap_width %d, orientation %d; "
                 "thickness %d %d)",
-                call_name(c.method), c.style ? "set" : "NULL",
-                c.window ? "set" : "NULL", a.state_type, a.shadow_type,
-                a.area ? (std::to_string(a.area->x) + "," + std::to_string(a.area->y) + "," +
-                          std::to_string(a.area->width) + "," + std::to_string(a.area->height))
-                             .c_str()
-                       : "NULL",
-                a.widget ? "set" : "NULL", a.detail ? (std::string("\"") + a.detail + "\"").c_str() : "NULL",
-                a.x, a.y, a.width, a.height, a.x1, a.x2, a.y1, a.y2, a.line_at,
-                a.points ? "set" : "NULL", a.npoints, c.points_made, a.fill, a.arrow_type,
-                a.gap_side, a.gap_x, a.gap_width, a.orientation, c.thickness_x, c.thickness_y);
+                call_name(c.method), c.style ? "set" : "NULL", c.window ? "set" : "NULL",
+                a.state_type, a.shadow_type, area.c_str(), a.widget ? "set" : "NULL",
+                detail.c_str(), a.x, a.y, a.width, a.height, a.x1, a.x2, a.y1, a.y2,
+                a.line_at, a.points ? "set" : "NULL", a.npoints, c.polygon.made, a.fill,
+                a.arrow_type, a.gap_side, a.gap_x, a.gap_width, a.orientation, c.thickness_x,
+                c.thickness_y);
   return text;
 }
 
+brindle::fuzz::Figure figure(int method) {
+  using brindle::fuzz::Figure;
+  switch (method) {
+    case CALL_HLINE: return Figure::kHline;
+    case CALL_VLINE: return Figure::kVline;
+    case CALL_POLYGON: return Figure::kPolygon;
+    case CALL_ARROW: return Figure::kArrow;
+    case CALL_STRING: return Figure::kString;
+    case CALL_SHADOW_GAP:
+    case CALL_BOX_GAP: return Figure::kGap;
+    default: return Figure::kOther;
+  }
+}
+
 void read_call(Bytes &in, Call &c) {
+  using brindle::fuzz::any_16;
+  using brindle::fuzz::any_enum;
+  using brindle::fuzz::any_of;
   c.method = in.u8() % CALL_COUNT;
   const bool must_be_valid = c.method == CALL_CHECK || c.method == CALL_OPTION;
-  const std::uint8_t style_pick = in.u8();
-  c.style = !must_be_valid && style_pick < 20
-                ? nullptr
-                : world->styles[style_pick % world->styles.size()];
-  const std::uint8_t window_pick = in.u8();
-  c.window = !must_be_valid && window_pick < 20
-                 ? nullptr
-                 : world->targets[window_pick % world->targets.size()];
+  const std::uint8_t null_below = must_be_valid ? 0 : 20;
+  c.style = any_of(in, world->styles, null_below);
+  c.window = any_of(in, world->targets, null_below);
 
   CallArgs &a = c.args;
   a.state_type = in.u8() % 5;  // the caller's duty: an index into the style's GC arrays
@@ -282,59 +218,9 @@ void read_call(Bytes &in, Call &c) {
     c.area = GdkRectangle{any_16(in), any_16(in), any_u16(in), any_u16(in)};
     a.area = &c.area;
   }
-  a.widget = world->widgets[in.u8() % world->widgets.size()];
+  a.widget = any_of(in, world->widgets);
   if (any_detail(in, c.detail)) a.detail = c.detail.get();
-  a.x = any_int(in);
-  a.y = any_int(in);
-  a.width = any_int(in);
-  a.height = any_int(in);
-  switch (c.method) {
-    case CALL_HLINE:
-      a.x1 = any_int(in);
-      a.x2 = any_int(in);
-      a.line_at = any_int(in);
-      break;
-    case CALL_VLINE:
-      a.y1 = any_int(in);
-      a.y2 = any_int(in);
-      a.line_at = any_int(in);
-      break;
-    case CALL_POLYGON:
-      if (in.u8() >= 20) {
-        // Exactly as many points as made, on the heap, so that a read past them is seen;
-        // npoints is the caller's to get right, at most that many.
-        c.points_made = in.u8() % 13;
-        c.points = std::make_unique<GdkPoint[]>(static_cast<std::size_t>(c.points_made));
-        for (gint i = 0; i < c.points_made; ++i) c.points[i] = GdkPoint{any_16(in), any_16(in)};
-        a.points = c.points.get();
-        const std::uint8_t n = in.u8();
-        a.npoints = n < 160   ? c.points_made
-                    : n < 200 ? (c.points_made > 0 ? n % c.points_made : 0)
-                    : n < 230 ? -static_cast<gint>(n)
-                              : INT_MIN;
-      } else {
-        a.npoints = any_int(in);
-      }
-      a.fill = any_int(in);
-      break;
-    case CALL_ARROW:
-      a.fill = any_int(in);
-      break;
-    case CALL_STRING: {
-      static const char *const strings[] = {"", "Label", "g", "Wg_|", " "};
-      const std::uint8_t b = in.u8();
-      c.string = b < 128 ? own(strings[b % count(strings)]) : own(random_text(in, 24));
-      a.string = c.string.get();
-      break;
-    }
-    case CALL_SHADOW_GAP:
-    case CALL_BOX_GAP:
-      a.gap_x = any_int(in);
-      a.gap_width = any_int(in);
-      break;
-    default:
-      break;
-  }
+  brindle::fuzz::any_figure_args(in, figure(c.method), kIntEdges, a, c.polygon, c.string);
 }
 
 // The check of the call frame that must fail, or NULL when none must.
@@ -346,59 +232,28 @@ const char *expected_failure(const Call &c) {
   return nullptr;
 }
 
-double now() {
-  timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// A method's figure on a small drawable needs a few hundred requests at most; the ridges of
-// a handle as wide as X allows, some forty thousand.
-constexpr std::uint64_t kMaxRequests = 50000;
-constexpr double kMaxSeconds = 2.0;
-
-// BRINDLE_FUZZ_VERBOSE=1 prints every call before it is made.
-const bool verbose = std::getenv("BRINDLE_FUZZ_VERBOSE") != nullptr;
-
 void run_and_check(const Call &c) {
-  if (verbose) std::fprintf(stderr, "  %s\n", describe(c).c_str());
+  if (brindle::fuzz::verbose()) std::fprintf(stderr, "  %s\n", describe(c).c_str());
   world->log->clear();
   const std::uint64_t requests = host::x_requests();
-  const double start = now();
+  const double start = brindle::fuzz::now();
   call_method(world->klass, c.method, c.style, c.window, &c.args);
-  const double seconds = now() - start;
+  const double seconds = brindle::fuzz::now() - start;
   const std::uint64_t made = host::x_requests() - requests;
 
-  const char *failed = expected_failure(c);
-  const auto &messages = world->log->messages();
-  if (failed == nullptr && !messages.empty())
-    fail(describe(c) + ": logged \"" + messages.front().text + "\" (domain \"" +
-         messages.front().domain + "\") though no check failed");
-  if (failed != nullptr) {
-    if (messages.size() != 1)
-      fail(describe(c) + ": " + std::to_string(messages.size()) +
-           " messages where one critical was due, for " + failed);
-    const host::LogCapture::Message &m = messages.front();
-    const std::string head = "file brindle_theme_draw.cc: line ";
-    const std::string tail = std::string(" (") + call_name(c.method) + "): assertion `" +
-                             failed + "' failed.";
-    if (!m.domain.empty() || m.level != G_LOG_LEVEL_CRITICAL ||
-        m.text.compare(0, head.size(), head) != 0 || m.text.size() < tail.size() ||
-        m.text.compare(m.text.size() - tail.size(), tail.size(), tail) != 0)
-      fail(describe(c) + ": logged \"" + m.text + "\" where the check of " + failed + " was due");
-  }
+  const std::string logged = brindle::fuzz::message_fault(
+      world->log->messages(), G_LOG_LEVEL_CRITICAL, expected_failure(c), call_name(c.method),
+      "file brindle_theme_draw.cc: line ");
+  if (!logged.empty()) fail(describe(c) + ": " + logged);
   for (GtkStyle *s : world->styles) {
     std::string role;
     if (!host::style_gcs_unclipped(s, &role)) fail(describe(c) + ": " + role + " left clipped");
   }
   if (host::live_engine_pixmaps() != 0) fail(describe(c) + ": a pixmap of the engine is alive");
   if (host::x_error_count() != 0) fail(describe(c) + ": X error " + host::last_x_error());
-  if (made > kMaxRequests)
-    fail(describe(c) + ": " + std::to_string(made) + " X requests for one call");
-  if (seconds > kMaxSeconds) fail(describe(c) + ": took " + std::to_string(seconds) + " s");
+  const std::string cost = brindle::fuzz::cost_fault(made, seconds);
+  if (!cost.empty()) fail(describe(c) + ": " + cost);
 }
-
-constexpr int kMaxCalls = 48;
 
 }  // namespace
 
@@ -412,16 +267,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   Bytes in(data, size);
   // A program may set its style class's thickness (GTK+ 1.2 programs write through
   // style->klass); the first byte picks one for this input.
-  static constexpr int thicknesses[] = {2, 2, 2, 2, 0, 1, 3, 4, 5, -1, -2, 7, 40, 255, INT_MIN, -1000};
-  const std::uint8_t tb = in.u8();
-  const int tx = thicknesses[tb % count(thicknesses)];
-  const int ty = thicknesses[(tb / 16) % count(thicknesses)];
-  world->klass->xthickness = tx;
-  world->klass->ythickness = ty;
-  for (int calls = 0; calls < kMaxCalls && !in.done(); ++calls) {
+  const brindle::fuzz::Thickness thickness = brindle::fuzz::any_thickness(in);
+  world->klass->xthickness = thickness.x;
+  world->klass->ythickness = thickness.y;
+  for (int calls = 0; calls < brindle::fuzz::kMaxCalls && !in.done(); ++calls) {
     Call c;
-    c.thickness_x = tx;
-    c.thickness_y = ty;
+    c.thickness_x = thickness.x;
+    c.thickness_y = thickness.y;
     read_call(in, c);
     run_and_check(c);
   }

@@ -3,24 +3,16 @@
 // measured figure and hand them on. Linked only into the executable that measures the
 // figures, since each call costs a few instructions more.
 
-#include <dlfcn.h>
 #include <gdk/gdk.h>
 
-#include <cstdio>
-#include <cstdlib>
-
+#include "interpose.h"
 #include "redraw.h"
 
 namespace {
 
 template <typename F>
-F next(F /*self*/, const char *name) {
-  void *found = dlsym(RTLD_NEXT, name);
-  if (found == nullptr) {
-    std::fprintf(stderr, "brindle-gtk2-bench: no %s after this executable\n", name);
-    std::abort();
-  }
-  return reinterpret_cast<F>(found);
+F next(F self, const char *name) {
+  return brindle::next_definition(self, "brindle-gtk2-bench", name);
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 #include "redraw.h"
 
-#include <dlfcn.h>
 #include <gdk/gdkx.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <type_traits>
+
+#include "interpose.h"
 
 namespace brindle_gtk2_bench {
 namespace {
@@ -38,13 +37,8 @@ std::uint64_t widen(unsigned int sequence) {
 }
 
 template <typename F>
-F next(F /*self*/, const char *name) {
-  void *found = dlsym(RTLD_NEXT, name);
-  if (found == nullptr) {
-    std::fprintf(stderr, "brindle-gtk2-bench: no %s after this executable\n", name);
-    std::abort();
-  }
-  return reinterpret_cast<F>(found);
+F next(F self, const char *name) {
+  return brindle::next_definition(self, "brindle-gtk2-bench", name);
 }
 
 }  // namespace

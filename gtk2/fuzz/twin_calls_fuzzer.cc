@@ -16,10 +16,8 @@
 // Built twice: with libFuzzer (clang, ASan, UBSan) to search, and with a small main that
 // replays the corpus, as a test of every build.
 
-#include <dlfcn.h>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
-#include <time.h>
 
 #include <climits>
 #include <cstdint>
@@ -27,10 +25,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "fuzz_input.h"
+#include "interpose.h"
 #include "slot_calls.h"
 #include "xvfb.h"
 
@@ -41,13 +40,8 @@
 namespace {
 
 template <typename F>
-F next(F /*self*/, const char *name) {
-  void *found = dlsym(RTLD_NEXT, name);
-  if (found == nullptr) {
-    std::fprintf(stderr, "brindle gtk2 fuzz: no %s after this executable\n", name);
-    std::abort();
-  }
-  return reinterpret_cast<F>(found);
+F next(F self, const char *name) {
+  return brindle::next_definition(self, "brindle gtk2 fuzz", name);
 }
 
 std::map<GdkGC *, bool> &clipped() {
@@ -143,9 +137,7 @@ struct World {
 World *world = nullptr;
 
 [[noreturn]] void fail(const std::string &what) {
-  std::fprintf(stderr, "brindle gtk2 fuzz: %s\n", what.c_str());
-  std::fflush(stderr);
-  std::abort();
+  brindle::fuzz::fail("brindle gtk2 fuzz", what);
 }
 
 void collect(const gchar *domain, GLogLevelFlags level, const gchar *message, gpointer) {
@@ -244,79 +236,15 @@ void make_world() {
 // ---------------------------------------------------------------------------------------
 // Reading the input
 
-class Bytes {
- public:
-  Bytes(const std::uint8_t *data, std::size_t size) : p_(data), end_(data + size) {}
-  bool done() const { return p_ >= end_; }
-  std::uint8_t u8() { return p_ < end_ ? *p_++ : 0; }
-  std::uint16_t u16() { return static_cast<std::uint16_t>(u8() | (u8() << 8)); }
-  std::uint32_t u32() { return u16() | (static_cast<std::uint32_t>(u16()) << 16); }
+using brindle::fuzz::Bytes;
+using brindle::fuzz::OwnedString;
 
- private:
-  const std::uint8_t *p_;
-  const std::uint8_t *end_;
-};
-
-template <typename T, std::size_t N>
-constexpr std::size_t count(const T (&)[N]) {
-  return N;
-}
-
-// Any gint: the values that matter at the edges, small ones about the drawables, 16-bit
-// ones, and every other.
-gint any_int(Bytes &in) {
-  static constexpr gint edges[] = {
-      -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 20, 31, 32, 33, 63, 64, 65, 100,
-      -2, -3, -4, -7, -64, INT_MIN, INT_MAX, INT_MIN + 1, INT_MAX - 1, INT_MAX / 2,
-      INT_MIN / 2, 32767, 32768, -32768, -32769, 65535, 65536, 1 << 30, -(1 << 30)};
-  const std::uint8_t b = in.u8();
-  if (b < count(edges)) return edges[b];
-  if (b < 200) return static_cast<gint>(in.u8()) - 64;
-  if (b < 228) return static_cast<gint16>(in.u16());
-  return static_cast<gint>(in.u32());
-}
-
-// A coordinate X can carry: what GDK and Pango take without converting it.
-gint any_16(Bytes &in) {
-  static constexpr gint edges[] = {0, 1, -1, 2, 3, 4, 8, 10, 16, 30, 32, 48, 62, 63, 64,
-                                   65, -2, -10, -64, 32767, -32768, 32766, -32767};
-  const std::uint8_t b = in.u8();
-  if (b < count(edges)) return edges[b];
-  if (b < 200) return static_cast<int>(in.u8()) - 64;
-  return static_cast<gint16>(in.u16());
-}
-
-// An enumeration's value: its own, those just past it, and any int.
-gint any_enum(Bytes &in) {
-  static constexpr gint values[] = {0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 5, 6, 7, 8, 16, 255, 256,
-                                    -1, -2, INT_MIN, INT_MAX};
-  const std::uint8_t b = in.u8();
-  if (b < count(values) * 10) return values[b % count(values)];
-  return static_cast<gint>(in.u32());
-}
-
-// A heap copy of exactly the string's bytes and its NUL, so that a read past it is seen.
-struct OwnedString {
-  std::unique_ptr<char[]> bytes;
-  char *get() const { return bytes.get(); }
-};
-
-OwnedString own(const std::string &text) {
-  OwnedString s{std::make_unique<char[]>(text.size() + 1)};
-  std::memcpy(s.bytes.get(), text.c_str(), text.size() + 1);
-  return s;
-}
-
-std::string random_text(Bytes &in, std::size_t max, bool printable) {
-  std::string text;
-  const std::size_t length = in.u8() % (max + 1);
-  for (std::size_t i = 0; i < length; ++i) {
-    char c = static_cast<char>(in.u8());
-    if (printable) c = static_cast<char>(' ' + static_cast<unsigned char>(c) % 95);
-    if (c != '\0') text += c;
-  }
-  return text;
-}
+// The ints that matter at the edges, among which any int argument is picked first (then
+// small ones about the drawables, 16-bit ones, and every other).
+constexpr gint kIntEdges[] = {
+    -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 20, 31, 32, 33, 63, 64, 65, 100,
+    -2, -3, -4, -7, -64, INT_MIN, INT_MAX, INT_MIN + 1, INT_MAX - 1, INT_MAX / 2,
+    INT_MIN / 2, 32767, 32768, -32768, -32769, 65535, 65536, 1 << 30, -(1 << 30)};
 
 // NULL, a detail the twin or the figures recognise, a near miss, or random bytes.
 bool any_detail(Bytes &in, OwnedString &out) {
@@ -326,14 +254,7 @@ bool any_detail(Bytes &in, OwnedString &out) {
       "cell_even_ruled", "cell_odd_sorted_last", "cell_", "cell", "Cell_even", "entry_bg ",
       "entry", "trough ", "Trough", "spinbutton_up", "hscale", "vscale", "button", "frame",
       "notebook", "tab", "handlebox", "treeview", "label", "statusbar", "radiobutton", ""};
-  const std::uint8_t b = in.u8();
-  if (b < 24) return false;
-  if (b < 24 + 5 * count(details)) {
-    out = own(details[(b - 24) % count(details)]);
-    return true;
-  }
-  out = own(random_text(in, 16, false));
-  return true;
+  return brindle::fuzz::any_detail(in, details, 5, out);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -347,8 +268,7 @@ struct Call {
   GdkRectangle area{};
   OwnedString detail;
   OwnedString string;
-  std::unique_ptr<GdkPoint[]> points;
-  gint points_made = 0;
+  brindle::fuzz::Polygon<GdkPoint> polygon;
   std::string layout_text;
   int thickness_x = 0;
   int thickness_y = 0;
@@ -371,26 +291,38 @@ std::string describe(const Call &c) {
                 a.state_type, a.shadow_type, area.c_str(),
                 a.widget ? G_OBJECT_TYPE_NAME(a.widget) : "NULL", detail.c_str(), a.x, a.y,
                 a.width, a.height, a.x1, a.x2, a.y1, a.y2, a.line_at, a.points ? "set" : "NULL",
-                a.npoints, c.points_made, a.fill, a.arrow_type, a.gap_side, a.gap_x,
+                a.npoints, c.polygon.made, a.fill, a.arrow_type, a.gap_side, a.gap_x,
                 a.gap_width, a.orientation, a.expander_style, a.edge, a.use_text,
                 a.layout ? "set" : "NULL", c.layout_text.c_str(), c.thickness_x,
                 c.thickness_y);
   return text;
 }
 
+brindle::fuzz::Figure figure(int slot) {
+  using brindle::fuzz::Figure;
+  switch (slot) {
+    case SLOT_HLINE: return Figure::kHline;
+    case SLOT_VLINE: return Figure::kVline;
+    case SLOT_POLYGON: return Figure::kPolygon;
+    case SLOT_ARROW: return Figure::kArrow;
+    case SLOT_STRING: return Figure::kString;
+    case SLOT_SHADOW_GAP:
+    case SLOT_BOX_GAP: return Figure::kGap;
+    default: return Figure::kOther;
+  }
+}
+
 void read_call(Bytes &in, Call &c) {
+  using brindle::fuzz::any_16;
+  using brindle::fuzz::any_enum;
+  using brindle::fuzz::any_of;
   c.slot = in.u8() % SLOT_COUNT;
   // The check and option figures, like gtk_paint_check and gtk_paint_option, take a style
   // and a window as given.
   const bool must_be_valid = c.slot == SLOT_CHECK || c.slot == SLOT_OPTION;
-  const std::uint8_t style_pick = in.u8();
-  c.style = !must_be_valid && style_pick < 16
-                ? nullptr
-                : world->styles[style_pick % world->styles.size()];
-  const std::uint8_t window_pick = in.u8();
-  c.window = !must_be_valid && window_pick < 16
-                 ? nullptr
-                 : world->targets[window_pick % world->targets.size()];
+  const std::uint8_t null_below = must_be_valid ? 0 : 16;
+  c.style = any_of(in, world->styles, null_below);
+  c.window = any_of(in, world->targets, null_below);
 
   SlotArgs &a = c.args;
   a.state_type = in.u8() % 5;  // the caller's duty: an index into the style's GC arrays
@@ -411,75 +343,24 @@ void read_call(Bytes &in, Call &c) {
     c.area = GdkRectangle{any_16(in), any_16(in), any_16(in), any_16(in)};
     a.area = &c.area;
   }
-  a.widget = world->widgets[in.u8() % world->widgets.size()];
+  a.widget = any_of(in, world->widgets);
   if (any_detail(in, c.detail)) a.detail = c.detail.get();
-  a.x = any_int(in);
-  a.y = any_int(in);
-  a.width = any_int(in);
-  a.height = any_int(in);
-  switch (c.slot) {
-    case SLOT_HLINE:
-      a.x1 = any_int(in);
-      a.x2 = any_int(in);
-      a.line_at = any_int(in);
-      break;
-    case SLOT_VLINE:
-      a.y1 = any_int(in);
-      a.y2 = any_int(in);
-      a.line_at = any_int(in);
-      break;
-    case SLOT_POLYGON:
-      if (in.u8() >= 20) {
-        // Exactly as many points as made, on the heap, so that a read past them is seen;
-        // npoints is the caller's to get right, at most that many.
-        c.points_made = in.u8() % 13;
-        c.points = std::make_unique<GdkPoint[]>(static_cast<std::size_t>(c.points_made));
-        for (gint i = 0; i < c.points_made; ++i) c.points[i] = GdkPoint{any_16(in), any_16(in)};
-        a.points = c.points.get();
-        const std::uint8_t n = in.u8();
-        a.npoints = n < 160   ? c.points_made
-                    : n < 200 ? (c.points_made > 0 ? n % c.points_made : 0)
-                    : n < 230 ? -static_cast<gint>(n)
-                              : INT_MIN;
-      } else {
-        a.npoints = any_int(in);
-      }
-      a.fill = any_int(in);
-      break;
-    case SLOT_ARROW:
-      a.fill = any_int(in);
-      break;
-    case SLOT_STRING: {
-      static const char *const strings[] = {"", "Label", "g", "Wg_|", " "};
-      const std::uint8_t b = in.u8();
-      c.string = b < 128 ? own(strings[b % count(strings)]) : own(random_text(in, 24, false));
-      a.string = c.string.get();
-      break;
+  brindle::fuzz::any_figure_args(in, figure(c.slot), kIntEdges, a, c.polygon, c.string);
+  if (c.slot == SLOT_LAYOUT) {
+    // Pango's own warnings on bad UTF-8 and its fixed-point limits are Pango's: the text is
+    // valid, the position one X can carry.
+    a.x = any_16(in);
+    a.y = any_16(in);
+    const std::uint8_t b = in.u8();
+    if (b < 16) {
+      a.layout = nullptr;
+    } else if (b < 128) {
+      a.layout = world->layouts[b % world->layouts.size()];
+    } else {
+      c.layout_text = brindle::fuzz::random_text(in, 24, true);
+      pango_layout_set_text(world->random_layout, c.layout_text.c_str(), -1);
+      a.layout = world->random_layout;
     }
-    case SLOT_SHADOW_GAP:
-    case SLOT_BOX_GAP:
-      a.gap_x = any_int(in);
-      a.gap_width = any_int(in);
-      break;
-    case SLOT_LAYOUT: {
-      // Pango's own warnings on bad UTF-8 and its fixed-point limits are Pango's: the text
-      // is valid, the position one X can carry.
-      a.x = any_16(in);
-      a.y = any_16(in);
-      const std::uint8_t b = in.u8();
-      if (b < 16) {
-        a.layout = nullptr;
-      } else if (b < 128) {
-        a.layout = world->layouts[b % world->layouts.size()];
-      } else {
-        c.layout_text = random_text(in, 24, true);
-        pango_layout_set_text(world->random_layout, c.layout_text.c_str(), -1);
-        a.layout = world->random_layout;
-      }
-      break;
-    }
-    default:
-      break;
   }
 }
 
@@ -492,19 +373,6 @@ const char *expected_failure(const Call &c) {
   if (c.slot == SLOT_LAYOUT && c.args.layout == nullptr) return "layout != NULL";
   return nullptr;
 }
-
-double now() {
-  timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// A figure on a small drawable needs a few hundred requests at most; the ridges of a
-// handle as wide as X allows, some forty thousand.
-constexpr std::uint64_t kMaxRequests = 50000;
-constexpr double kMaxSeconds = 2.0;
-
-const bool verbose = std::getenv("BRINDLE_FUZZ_VERBOSE") != nullptr;
 
 // Every GC a style holds.
 std::vector<std::pair<std::string, GdkGC *>> style_gcs(GtkStyle *s) {
@@ -559,37 +427,24 @@ std::vector<Reference> references() {
 }
 
 void run_and_check(const Call &c) {
-  if (verbose) std::fprintf(stderr, "  %s\n", describe(c).c_str());
+  if (brindle::fuzz::verbose()) std::fprintf(stderr, "  %s\n", describe(c).c_str());
   Display *dpy = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
   world->messages.clear();
   const auto refs_before = references();
   gdk_error_trap_push();
   const unsigned long first = XNextRequest(dpy);
-  const double start = now();
+  const double start = brindle::fuzz::now();
   counting = true;
   call_slot(world->klass, c.slot, c.style, c.window, &c.args);
   counting = false;
-  const double seconds = now() - start;
+  const double seconds = brindle::fuzz::now() - start;
   const unsigned long made = XNextRequest(dpy) - first;
   const gint x_error = gdk_error_trap_pop();
 
-  const char *failed = expected_failure(c);
-  const auto &messages = world->messages;
-  if (failed == nullptr && !messages.empty())
-    fail(describe(c) + ": logged \"" + messages.front().text + "\" (domain \"" +
-         messages.front().domain + "\") though no check failed");
-  if (failed != nullptr) {
-    if (messages.size() != 1)
-      fail(describe(c) + ": " + std::to_string(messages.size()) +
-           " messages where one critical was due, for " + failed);
-    const Message &m = messages.front();
-    const std::string tail =
-        std::string(" (") + slot_name(c.slot) + "): assertion `" + failed + "' failed.";
-    if (!m.domain.empty() || m.level != G_LOG_LEVEL_CRITICAL ||
-        m.text.compare(0, 5, "file ") != 0 || m.text.size() < tail.size() ||
-        m.text.compare(m.text.size() - tail.size(), tail.size(), tail) != 0)
-      fail(describe(c) + ": logged \"" + m.text + "\" where the check of " + failed + " was due");
-  }
+  const std::string logged =
+      brindle::fuzz::message_fault(world->messages, G_LOG_LEVEL_CRITICAL, expected_failure(c),
+                                   slot_name(c.slot), "file ");
+  if (!logged.empty()) fail(describe(c) + ": " + logged);
   for (GtkStyle *s : world->styles)
     for (const auto &[role, gc] : style_gcs(s))
       if (clipped()[gc]) fail(describe(c) + ": the style's " + role + " is left clipped");
@@ -605,12 +460,9 @@ void run_and_check(const Call &c) {
            " references");
   }
   if (x_error != 0) fail(describe(c) + ": X error " + std::to_string(x_error));
-  if (made > kMaxRequests)
-    fail(describe(c) + ": " + std::to_string(made) + " X requests for one call");
-  if (seconds > kMaxSeconds) fail(describe(c) + ": took " + std::to_string(seconds) + " s");
+  const std::string cost = brindle::fuzz::cost_fault(made, seconds);
+  if (!cost.empty()) fail(describe(c) + ": " + cost);
 }
-
-constexpr int kMaxCalls = 48;
 
 }  // namespace
 
@@ -624,15 +476,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   Bytes in(data, size);
   // A program may set a style's thickness; the first byte picks one for this input, for
   // the plain style (the others keep the thickness their resource style gave them).
-  static constexpr int thicknesses[] = {2, 2, 2, 2, 0, 1, 3, 4, 5, -1, -2, 7, 40, 255,
-                                        INT_MIN, -1000};
   GtkStyle *plain = world->styles[0];
   const int saved_x = plain->xthickness;
   const int saved_y = plain->ythickness;
-  const std::uint8_t tb = in.u8();
-  plain->xthickness = thicknesses[tb % count(thicknesses)];
-  plain->ythickness = thicknesses[(tb / 16) % count(thicknesses)];
-  for (int calls = 0; calls < kMaxCalls && !in.done(); ++calls) {
+  const brindle::fuzz::Thickness thickness = brindle::fuzz::any_thickness(in);
+  plain->xthickness = thickness.x;
+  plain->ythickness = thickness.y;
+  for (int calls = 0; calls < brindle::fuzz::kMaxCalls && !in.done(); ++calls) {
     Call c;
     read_call(in, c);
     c.thickness_x = c.style != nullptr ? c.style->xthickness : 0;
