@@ -7,7 +7,6 @@
 // The twin's styles and resource styles, GTK's, and the pixmaps and GCs made through GDK
 // are counted as they are made and finalized.
 
-#include <dlfcn.h>
 #include <glib/gstdio.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -18,6 +17,7 @@
 
 #include "gallery.h"
 #include "gtk_environment.h"
+#include "interpose.h"
 
 namespace brindle_gtk2 {
 namespace {
@@ -103,15 +103,13 @@ struct ClassHooks {
 
 using Census = std::map<std::string, int>;
 
+// Names this executable where a call it defines in front of GDK's has no next definition.
+constexpr char kSelf[] = "gtk2_theme_switch_test";
+
 Census census() {
   Census c;
   for (const auto &[object, kind] : alive()) ++c[kind];
   return c;
-}
-
-template <typename F>
-F next(F /*self*/, const char *name) {
-  return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
 }
 
 }  // namespace
@@ -121,19 +119,21 @@ extern "C" {
 
 [[gnu::visibility("default")]] GdkPixmap *gdk_pixmap_new(GdkDrawable *drawable, gint width,
                                                           gint height, gint depth) {
-  static const auto real = brindle_gtk2::next(&gdk_pixmap_new, "gdk_pixmap_new");
+  static const auto real =
+      brindle::next_definition(&gdk_pixmap_new, brindle_gtk2::kSelf, "gdk_pixmap_new");
   return brindle_gtk2::made(real(drawable, width, height, depth), "pixmap");
 }
 
 [[gnu::visibility("default")]] GdkGC *gdk_gc_new(GdkDrawable *drawable) {
-  static const auto real = brindle_gtk2::next(&gdk_gc_new, "gdk_gc_new");
+  static const auto real = brindle::next_definition(&gdk_gc_new, brindle_gtk2::kSelf, "gdk_gc_new");
   return brindle_gtk2::made(real(drawable), "GC");
 }
 
 [[gnu::visibility("default")]] GdkGC *gdk_gc_new_with_values(GdkDrawable *drawable,
                                                               GdkGCValues *values,
                                                               GdkGCValuesMask mask) {
-  static const auto real = brindle_gtk2::next(&gdk_gc_new_with_values, "gdk_gc_new_with_values");
+  static const auto real = brindle::next_definition(&gdk_gc_new_with_values, brindle_gtk2::kSelf,
+                                                    "gdk_gc_new_with_values");
   return brindle_gtk2::made(real(drawable, values, mask), "GC");
 }
 
