@@ -95,11 +95,11 @@ bool read_text(const std::string &path, std::string *text, std::string *why) {
 
 // A colour as X parses it: "#rgb" to "#rrrrggggbbbb" (the digits are each channel's high
 // bits) or a name from the server's database.
-std::optional<GdkColor> parse_color_spec(const std::string &spec) {
+std::optional<GdkColor> parse_color_name(const std::string &name) {
   ::Display *dpy = x_display();
   XColor xc;
   if (dpy == nullptr ||
-      !XParseColor(dpy, DefaultColormap(dpy, DefaultScreen(dpy)), spec.c_str(), &xc))
+      !XParseColor(dpy, DefaultColormap(dpy, DefaultScreen(dpy)), name.c_str(), &xc))
     return std::nullopt;
   return color_rgb(xc.red, xc.green, xc.blue);
 }
@@ -344,9 +344,9 @@ class RcParser {
     }
     if (token != G_TOKEN_STRING)
       return unexpected(G_TOKEN_NONE, "expected a colour, { r, g, b } or \"#rrggbb\"");
-    const std::string spec = scanner_->value.v_string;
-    const std::optional<GdkColor> parsed = parse_color_spec(spec);
-    if (!parsed) return fail("not a colour: \"" + spec + "\"");
+    const std::string name = scanner_->value.v_string;
+    const std::optional<GdkColor> parsed = parse_color_name(name);
+    if (!parsed) return fail("not a colour: \"" + name + "\"");
     *color = *parsed;
     return true;
   }
