@@ -290,7 +290,8 @@ bool polygon_pens(gint shadow_type, PolygonPens &pens) {
 // left-going ones leftward. An edge of no length counts as rightward.
 enum class Heading : unsigned char { rightward, upward, leftward, downward };
 
-Heading heading(int dx, int dy) {
+// Run and rise are wide: GTK 2's points hold any int, and so may their differences.
+Heading heading(Wide dx, Wide dy) {
   if (dx == 0 && dy == 0) return Heading::rightward;
   if (dy < dx) return dx + dy > 0 ? Heading::rightward : Heading::upward;
   return dx < 0 && std::abs(dy) <= -dx ? Heading::leftward : Heading::downward;
@@ -328,7 +329,7 @@ void shared::draw_polygon(GtkStyle *style, GdkWindow *window, GtkStateType state
     GdkGC *edge_gc = up_edge;
     int ox = 0;
     int oy = 0;
-    switch (heading(q.x - p.x, q.y - p.y)) {
+    switch (heading(Wide{q.x} - p.x, Wide{q.y} - p.y)) {
       case Heading::rightward: oy = -1; break;
       case Heading::upward: ox = -1; break;
       case Heading::downward:
@@ -342,7 +343,7 @@ void shared::draw_polygon(GtkStyle *style, GdkWindow *window, GtkStateType state
         oy = 1;
         break;
     }
-    gdk_draw_line(window, offset_gc, p.x + ox, p.y + oy, q.x + ox, q.y + oy);
+    draw_line(window, offset_gc, Wide{p.x} + ox, Wide{p.y} + oy, Wide{q.x} + ox, Wide{q.y} + oy);
     gdk_draw_line(window, edge_gc, p.x, p.y, q.x, q.y);
   }
 }

@@ -7,7 +7,9 @@
 
 #include <gtk/gtk.h>
 
-G_BEGIN_DECLS
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 void brindle_hand_on_paint_shadow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                                   gint shadow_type, GdkRectangle *area, GtkWidget *widget,
@@ -19,6 +21,8 @@ void brindle_hand_on_paint_box(GtkStyle *style, GdkWindow *window, GtkStateType 
 void brindle_hand_on_draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                               gint shadow_type, gint x, gint y, gint width, gint height);
 
-G_END_DECLS
+#ifdef __cplusplus
+}
+#endif
 
 #endif

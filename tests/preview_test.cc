@@ -82,9 +82,10 @@ class Preview : public EngineTest {
   }
   std::vector<std::string> files() const { return temp_.files(); }
 
-  // The tool on the tests' own X server.
-  ToolRun run(std::vector<std::string> args) {
+  // The tool on the tests' own X server; `before` is a command that runs it.
+  ToolRun run(std::vector<std::string> args, const std::vector<std::string> &before = {}) {
     args.insert(args.begin(), {BRINDLE_PREVIEW, "--display", DisplayString(host::x_display())});
+    args.insert(args.begin(), before.begin(), before.end());
     std::vector<gchar *> argv;
     for (std::string &a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -386,6 +387,35 @@ TEST_F(Preview, WindowShowsTheSheetRedrawsItOnExposeAndQuits) {
     EXPECT_TRUE(exited) << "the tool did not quit";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     g_spawn_close_pid(pid);
+  }
+}
+
+// In 64 MiB of address space the sheet fits at scale 4 (30 MB of pixels) but not at 8 or
+// 16 (123 and 492 MB): the tool says so, exits with 1 and leaves an older picture as it was.
+TEST_F(Preview, WithoutMemoryForTheEnlargedSheetItSaysSoAndWritesNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves far more address space than the limit";
+#endif
+  const std::vector<std::string> limited = {"/bin/sh", "-c", "ulimit -v 65536 && exec \"$@\"",
+                                            "sh"};
+  const std::string out = dir_ + "/out.png";
+  const ToolRun fits = run({"--out", out, "--scale", "4"}, limited);
+  ASSERT_EQ(fits.exit_code, 0) << fits.err;
+  Png png;
+  ASSERT_TRUE(read_png(out, &png));
+  EXPECT_EQ(png.width, 4 * preview::layout().width);
+  for (const char *scale : {"8", "16"}) {
+    SCOPED_TRACE(std::string("--scale ") + scale);
+    write_file("out.png", "an older picture");
+    const ToolRun r = run({"--out", out, "--scale", scale}, limited);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_TRUE(r.err.starts_with(std::string("brindle-preview: not enough memory for the sheet "
+                                              "at --scale ") + scale + " ("))
+        << r.err;
+    std::ifstream old(out);
+    std::string kept((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "an older picture");
+    EXPECT_EQ(files(), std::vector<std::string>{"out.png"});
   }
 }
 

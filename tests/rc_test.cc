@@ -3,8 +3,10 @@
 // errors that name the file, line and column.
 
 #include <gtest/gtest.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -330,6 +332,45 @@ TEST_F(RcFiles, AnErrorInAnIncludedFileNamesThatFileAndIncludeCyclesAreRefused) 
   EXPECT_TRUE(error.file.ends_with("/loop")) << error.file;
   EXPECT_EQ(error.line, 2);
   EXPECT_NE(error.message.find("an include cycle"), std::string::npos) << error.message;
+}
+
+// A theme of n styles, each derived from the one before and bound to a widget: every style,
+// parent and binding is a lookup by name.
+std::string many_styles(int n) {
+  std::string text = "style \"s0\" { }\n";
+  for (int i = 1; i < n; ++i) {
+    const std::string name = "s" + std::to_string(i);
+    text += "style \"" + name + "\" = \"s" + std::to_string(i - 1) +
+            "\" { bg[NORMAL] = \"#102030\" }\n";
+    text += "widget \"w" + std::to_string(i) + "\" style \"" + name + "\"\n";
+  }
+  return text;
+}
+
+double cpu_seconds_to_read(const std::string &text) {
+  timespec start{}, end{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
+  host::RcFile rc;
+  host::RcError error;
+  EXPECT_TRUE(rc.parse_string(text, "many", ".", &error)) << error.text();
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
+  return static_cast<double>(end.tv_sec - start.tv_sec) +
+         1e-9 * static_cast<double>(end.tv_nsec - start.tv_nsec);
+}
+
+// Eight times the styles cost about eight times the CPU time; a lookup that walks the
+// styles makes it sixty-four. The bound lies between, and the best of three runs of each
+// keeps a busy machine's stalls out of the ratio.
+TEST(RcScale, ReadingGrowsLinearlyWithTheNumberOfStyles) {
+  const std::string small = many_styles(10000);
+  const std::string large = many_styles(80000);
+  double small_seconds = cpu_seconds_to_read(small);
+  for (int i = 0; i < 2; ++i) small_seconds = std::min(small_seconds, cpu_seconds_to_read(small));
+  double large_seconds = cpu_seconds_to_read(large);
+  for (int i = 0; i < 2 && large_seconds > 24 * small_seconds; ++i)
+    large_seconds = std::min(large_seconds, cpu_seconds_to_read(large));
+  EXPECT_LT(large_seconds, 24 * small_seconds)
+      << "10,000 styles: " << small_seconds << " s, 80,000: " << large_seconds << " s";
 }
 
 }  // namespace

@@ -72,6 +72,15 @@ struct Polygon {
   int npoints = 0;
 };
 
+// A point anywhere its coordinates reach: GTK+ 1.2's hold 16 bits, GTK 2's any int.
+template <typename Point>
+Point any_point(Bytes &in, std::span<const int> int_edges) {
+  if constexpr (sizeof(Point::x) == 2)
+    return Point{any_16(in), any_16(in)};
+  else
+    return Point{any_int(in, int_edges), any_int(in, int_edges)};
+}
+
 template <typename Point>
 void any_polygon(Bytes &in, std::span<const int> int_edges, Polygon<Point> &p) {
   if (in.u8() < 20) {
@@ -80,7 +89,7 @@ void any_polygon(Bytes &in, std::span<const int> int_edges, Polygon<Point> &p) {
   }
   p.made = in.u8() % 13;
   p.points = std::make_unique<Point[]>(static_cast<std::size_t>(p.made));
-  for (int i = 0; i < p.made; ++i) p.points[i] = Point{any_16(in), any_16(in)};
+  for (int i = 0; i < p.made; ++i) p.points[i] = any_point<Point>(in, int_edges);
   const std::uint8_t n = in.u8();
   p.npoints = n < 160   ? p.made
               : n < 200 ? (p.made > 0 ? n % p.made : 0)

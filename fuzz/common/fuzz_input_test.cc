@@ -84,7 +84,7 @@ TEST(FuzzInputTest, TextsReadAsTheCorporaWereWritten) {
 
 TEST(FuzzInputTest, APolygonNeverCountsMorePointsThanItHas) {
   struct Point {
-    int x, y;
+    short x, y;
   };
   struct PolygonCase {
     std::vector<std::uint8_t> bytes;
@@ -114,6 +114,31 @@ TEST(FuzzInputTest, APolygonNeverCountsMorePointsThanItHas) {
       EXPECT_EQ(p.points[1].y, 1);
     }
   }
+}
+
+// GTK+ 1.2's points hold 16 bits, GTK 2's any int: each is read as far as it reaches.
+TEST(FuzzInputTest, PointsReachWhatTheirCoordinatesHold) {
+  struct Point16 {
+    short x, y;
+  };
+  struct PointInt {
+    int x, y;
+  };
+  // One point; as 16-bit coordinates x is 16 bits and y small, as ints both are 32 bits.
+  const std::vector<std::uint8_t> bytes = {20, 1, 228, 0x78, 0x56, 0x34, 0x12,
+                                           255, 0, 0, 0, 0x80};
+  Bytes in16(bytes.data(), bytes.size());
+  brindle::fuzz::Polygon<Point16> p16;
+  brindle::fuzz::any_polygon(in16, kEdges, p16);
+  ASSERT_EQ(p16.made, 1);
+  EXPECT_EQ(p16.points[0].x, 0x5678);
+  EXPECT_EQ(p16.points[0].y, 0x12 - 64);
+  Bytes in(bytes.data(), bytes.size());
+  brindle::fuzz::Polygon<PointInt> p;
+  brindle::fuzz::any_polygon(in, kEdges, p);
+  ASSERT_EQ(p.made, 1);
+  EXPECT_EQ(p.points[0].x, 0x12345678);
+  EXPECT_EQ(p.points[0].y, INT_MIN);
 }
 
 TEST(FuzzInputTest, AnObjectOrNullByOneByte) {

@@ -425,16 +425,14 @@ bool RcFile::parse_string(const std::string &text, const std::string &name,
 }
 
 const RcStyleRecipe *RcFile::find(const std::string &name) const {
-  for (const auto &style : styles_)
-    if (style->name == name) return style.get();
-  return nullptr;
+  const auto it = by_name_.find(name);
+  return it != by_name_.end() ? it->second : nullptr;
 }
 
 RcStyleRecipe *RcFile::style_named(const std::string &name) {
-  for (auto &style : styles_)
-    if (style->name == name) return style.get();
+  if (const auto it = by_name_.find(name); it != by_name_.end()) return it->second;
   styles_.push_back(std::make_unique<RcStyleRecipe>(RcStyleRecipe{name, rc_style_new(name.c_str())}));
-  return styles_.back().get();
+  return by_name_[name] = styles_.back().get();
 }
 
 std::vector<std::string> RcFile::module_path() const {

@@ -10,8 +10,9 @@
 // twin's code and not GTK's own checks. Within the twin's contract (GTK's callers pass a
 // state that indexes the style's arrays, drawables of the style's depth, valid UTF-8 in a
 // layout), everything is arbitrary: enumerations any int, coordinates and sizes any int,
-// the area's and the polygon's points any 16-bit values, details recognised, near misses
-// or random bytes, NULL styles and windows where the slot checks them.
+// the area any 16-bit values, the polygon's points any ints (GTK 2's GdkPoint holds them),
+// details recognised, near misses or random bytes, NULL styles and windows where the slot
+// checks them.
 //
 // Built twice: with libFuzzer (clang, ASan, UBSan) to search, and with a small main that
 // replays the corpus, as a test of every build.

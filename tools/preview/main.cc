@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -137,6 +138,19 @@ bool parse_options(int argc, char **argv, Options &o) {
 
 // ---- Output ----------------------------------------------------------------------------
 
+// The enlarged sheet is the one large allocation: without room for it the tool says so and
+// writes nothing.
+bool write_enlarged(const Options &o, const preview::Image &image, std::string *error) {
+  try {
+    return preview::write_png(o.out, preview::enlarged(image, o.scale), error);
+  } catch (const std::bad_alloc &) {
+    *error = "not enough memory for the sheet at --scale " + std::to_string(o.scale) + " (" +
+             std::to_string(image.width * o.scale) + " x " +
+             std::to_string(image.height * o.scale) + " pixels)";
+    return false;
+  }
+}
+
 int write_sheet(const Options &o, preview::Styles &styles) {
   const preview::Layout l = preview::layout();
   GdkPixmap *sheet = host::pixmap_new(l.width, l.height, "sheet");
@@ -157,7 +171,7 @@ int write_sheet(const Options &o, preview::Styles &styles) {
     ok = false;
     error = "the X server reported an error: " + host::last_x_error();
   }
-  if (ok) ok = preview::write_png(o.out, preview::enlarged(image, o.scale), &error);
+  if (ok) ok = write_enlarged(o, image, &error);
   if (!ok) {
     std::fprintf(stderr, "brindle-preview: %s\n", error.c_str());
     return 1;
@@ -275,7 +289,7 @@ int main(int argc, char **argv) {
   }
 
   int status = 1;
-  {
+  try {
     host::RcFile rc(o.engine_dir);
     host::RcError rc_error;
     if (!rc.parse_file(o.gtkrc, &rc_error)) {
@@ -286,6 +300,9 @@ int main(int argc, char **argv) {
       preview::Styles styles(rc);
       status = o.window ? show_sheet(styles) : write_sheet(o, styles);
     }
+  } catch (const std::bad_alloc &) {
+    std::fprintf(stderr, "brindle-preview: not enough memory\n");
+    status = 1;
   }
   host::close_display();
   xvfb.stop();

@@ -5,7 +5,9 @@
 
 #include <glib.h>
 
-G_BEGIN_DECLS
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 typedef struct _GdkColor GdkColor;
 typedef struct _GdkColormap GdkColormap;
@@ -105,6 +107,8 @@ void gdk_draw_string(GdkDrawable *drawable, GdkFont *font, GdkGC *gc, gint x, gi
 /* Fonts */
 gint gdk_string_width(GdkFont *font, const gchar *string);
 
-G_END_DECLS
+#ifdef __cplusplus
+}
+#endif
 
 #endif

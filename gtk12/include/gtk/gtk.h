@@ -6,7 +6,9 @@
 
 #include <gdk/gdk.h>
 
-G_BEGIN_DECLS
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 typedef guint GtkType;
 
@@ -332,6 +334,8 @@ void gtk_paint_handle(GtkStyle *style, GdkWindow *window, GtkStateType state_typ
                       gchar *detail, gint x, gint y, gint width, gint height,
                       GtkOrientation orientation);
 
-G_END_DECLS
+#ifdef __cplusplus
+}
+#endif
 
 #endif

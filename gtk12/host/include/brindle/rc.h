@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "brindle/host.h"
@@ -99,6 +100,8 @@ class RcFile {
   std::string default_module_dir_;
   std::vector<std::string> module_path_;
   std::vector<std::unique_ptr<RcStyleRecipe>> styles_;
+  // styles_ by name: a theme of many styles reads in time linear in their number.
+  std::unordered_map<std::string, RcStyleRecipe *> by_name_;
   std::vector<std::unique_ptr<RcStyleRecipe>> merged_;  // made by lookup
   std::vector<Binding> bindings_;
   std::vector<Engine *> engines_;
