@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the preview needs (scripts/setup.sh preview), builds it and writes its
-# sheet, every figure in every widget state, to ./brindle-preview.png at twice the size. Options after the
-# command go to brindle-preview (for example --window, --gtkrc FILE, --scale 4).
+# sheet, every figure in every widget state, to ./brindle-preview.png at twice the size.
+# Options after the command go to brindle-preview (for example --window, --gtkrc FILE,
+# --scale 4).
 # BRINDLE_BUILD_DIR chooses the build folder (default: build/ in the source tree).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

@@ -25,7 +25,8 @@ while [ $# -gt 0 ]; do
     --out) out=$2; shift 2 ;;
     --no-build) make=""; shift ;;
     preview|preview-gtk2|preview-gtk3) images+=("$1"); shift ;;
-    *) echo "usage: $0 [--build DIR] [--out DIR] [--no-build] [preview|preview-gtk2|preview-gtk3...]" >&2
+    *) echo "usage: $0 [--build DIR] [--out DIR] [--no-build]" \
+            "[preview|preview-gtk2|preview-gtk3...]" >&2
        exit 2 ;;
   esac
 done
