@@ -12,9 +12,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/progress.sh"
 brindle_run_fuzzer() {
   local target=$1 dir=$2 seconds_variable=$3 default_seconds=$4 what=$5
   local seconds=${!seconds_variable:-$default_seconds}
-  # The build takes about half a minute at first, and little when only the corpus changed.
+  # Its build and the merge of the corpus took 7 to 11 s more in a fresh clone on 15 cores.
   stage "Fuzzing: $target for $seconds s ($seconds_variable), after its libFuzzer build" \
-    "about $((seconds + 30)) s"
+    "about $((seconds + 15)) s"
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBRINDLE_FUZZ=ON -DBRINDLE_SANITIZE=ON -DBRINDLE_TESTS=OFF >/dev/null
   cmake --build build-fuzz -j "$(nproc)" --target "$target"
