@@ -1,19 +1,35 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks to build and test Brindle.
+# Installs the Debian 12 packages of scripts/dependencies that the machine lacks: those of
+# the groups named (preview, test), or of every group when none is named.
+#   bash scripts/setup.sh preview
+# As a user other than root it runs apt-get through sudo.
 set -euo pipefail
-packages=(build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-          libglib2.0-dev libx11-dev libpng-dev libgtest-dev libbenchmark-dev
-          xvfb xfonts-base xauth libgtk2.0-dev valgrind
-          debhelper dpkg-dev lintian gtk2.0-examples gtk-3-examples imagemagick x11-utils
-          qtbase5-dev qt5-style-plugins qt5-gtk2-platformtheme
-          libgtk-3-dev libxtst-dev)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+list="$(dirname "$0")/dependencies"
+
+wanted() {
+  awk -v groups=" $* " '
+    /^[[:space:]]*(#|$)/ { next }
+    groups == "  " || index(groups, " " $1 " ") { print $2 }' "$list"
+}
+for group in "$@"; do
+  grep -qE "^$group[[:space:]]" "$list" || { echo "setup: no group $group in $list" >&2; exit 2; }
 done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo=sudo
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+
+missing=()
+while read -r p; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+done < <(wanted "$@")
+[ ${#missing[@]} -gt 0 ] || exit 0
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || {
+    echo "setup: installing ${missing[*]} needs root: run this as root, or install sudo" >&2
+    exit 1
+  }
+  sudo=(sudo)
 fi
+echo "setup: installing ${#missing[@]} packages with apt-get: ${missing[*]}"
+"${sudo[@]}" apt-get update
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y \
+  --no-install-recommends "${missing[@]}"

@@ -6,16 +6,19 @@
 # copy of the corpus: a crash, a sanitizer report or a failed check after any call fails
 # the run, and the input that did it is kept in build-fuzz/D-artifacts/, D being DIR with
 # dashes for slashes. What of the run reaches WHAT the corpus does not is left in
-# build-fuzz/D-new/, to keep by hand.
+# build-fuzz/D-new/, for a maintainer who wants to add it to the corpus.
 # Run from the top of the source tree.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/progress.sh"
 brindle_run_fuzzer() {
   local target=$1 dir=$2 seconds_variable=$3 default_seconds=$4 what=$5
+  local seconds=${!seconds_variable:-$default_seconds}
+  # Its build and the merge of the corpus took 7 to 11 s more in a fresh clone on 15 cores.
+  stage "Fuzzing: $target for $seconds s ($seconds_variable), after its libFuzzer build" \
+    "about $((seconds + 15)) s"
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBRINDLE_FUZZ=ON -DBRINDLE_SANITIZE=ON -DBRINDLE_TESTS=OFF >/dev/null
   cmake --build build-fuzz -j "$(nproc)" --target "$target"
-
-  local seconds=${!seconds_variable:-$default_seconds}
-  echo "fuzzing $target for ${seconds} s ($seconds_variable to change)"
+  echo "fuzzing $target for ${seconds} s"
   local fuzzer=build-fuzz/$dir/$target
   local work
   work=$(mktemp -d)
@@ -24,9 +27,10 @@ brindle_run_fuzzer() {
   cp -r "$dir/corpus" "$work/corpus"
   local artifacts=build-fuzz/${dir//\//-}-artifacts
   mkdir -p "$artifacts"
-  if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  if ! quietly "$target" "$work/log" \
+    env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "$fuzzer" -max_total_time="$seconds" -max_len=1024 -timeout=10 \
-      -artifact_prefix="$(pwd)/$artifacts/" -print_final_stats=1 "$work/corpus" >"$work/log" 2>&1; then
+      -artifact_prefix="$(pwd)/$artifacts/" -print_final_stats=1 "$work/corpus"; then
     tail -n 60 "$work/log" >&2
     echo "$target failed; the input is in $artifacts/ (replay it with" \
          "build/$dir/$target-replay FILE)" >&2
@@ -35,8 +39,9 @@ brindle_run_fuzzer() {
   grep -E '^(Done|stat::)' "$work/log" || true
   mkdir "$work/keep"
   cp "$dir"/corpus/* "$work/keep/"
-  "$fuzzer" -merge=1 -use_counters=0 -artifact_prefix="$(pwd)/$artifacts/" \
-    "$work/keep" "$work/corpus" >"$work/merge.log" 2>&1
+  quietly "$target merge" "$work/merge.log" \
+    "$fuzzer" -merge=1 -use_counters=0 -artifact_prefix="$(pwd)/$artifacts/" \
+    "$work/keep" "$work/corpus"
   local new_inputs=build-fuzz/${dir//\//-}-new
   rm -rf "$new_inputs"
   mkdir -p "$new_inputs"
@@ -46,10 +51,10 @@ brindle_run_fuzzer() {
   done
   local new
   new=$(ls "$new_inputs" | wc -l)
+  echo "$target: no failure in ${seconds} s"
   if [ "$new" -gt 0 ]; then
-    echo "$target: no failure in ${seconds} s; $new new inputs reach $what the corpus" \
-         "does not: $new_inputs/ (to keep them: cp $new_inputs/* $dir/corpus/)"
-  else
-    echo "$target: no failure in ${seconds} s; the corpus covers what it found"
+    # For maintainers only: the test has passed, and needs nothing of these.
+    echo "  (information: $new inputs of this run reach $what that $dir/corpus/ does not;" \
+         "they are in $new_inputs/, from where they can join the corpus)"
   fi
 }

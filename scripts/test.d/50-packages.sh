@@ -1,26 +1,18 @@
 #!/usr/bin/env bash
-# The Debian packages: scripts/packages.sh builds them, lintian finds no error, apt installs
-# them, and then programs that only name the theme are drawn by it: gtk-demo with
-# gtk-theme-name in ~/.gtkrc-2.0 maps the installed GTK 2 engine and shows the engine's
-# colours and trough checker, gtk3-widget-factory with gtk-theme-name in settings.ini shows
-# them too, and the packaged brindle-preview writes its sheet. Purging the packages leaves
-# none of their files behind. Needs root (or sudo without a password) for apt.
+# The Debian packages: scripts/packages.sh builds them, lintian finds no error, apt can
+# install them here, and programs that only name the theme are drawn by it. The test
+# leaves the system as it found it: the packages, which carry no maintainer scripts, are
+# unpacked into a scratch root (what dpkg does when it installs them), which GTK 2 and
+# GTK 3 are pointed at as at a prefix of their own (GTK_PATH, GTK_DATA_PREFIX,
+# XDG_DATA_DIRS). gtk-demo with gtk-theme-name in ~/.gtkrc-2.0 maps the packaged GTK 2
+# engine and shows the engine's colours and trough checker, gtk3-widget-factory with
+# gtk-theme-name in settings.ini shows them too, and the packaged brindle-preview writes
+# its sheet. Needs no root.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$(pwd)
-
-as_root=()
-if [ "$(id -u)" -ne 0 ]; then
-  if ! sudo -n true 2>/dev/null; then
-    echo "packages: SKIPPED, installing packages needs root or sudo without a password"
-    exit 0
-  fi
-  as_root=(sudo -n)
-fi
-apt_get() {
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get -o DPkg::Lock::Timeout=600 -y "$@"
-}
+source scripts/lib/progress.sh
+stage "Debian packages: built, checked by lintian, unpacked and used" "about 1 min"
 
 packages=(gtk2-engines-brindle brindle-theme gtk1.2-engines-brindle brindle-preview)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
@@ -29,43 +21,22 @@ gtk2_engine=/usr/lib/$multiarch/gtk-2.0/$gtk2_version/engines/lib_brindle.so
 theme=/usr/share/themes/Brindle
 bg='#C6C6C6'  # bg[NORMAL] of the theme
 
-installed() {
-  local p
-  for p in "${packages[@]}"; do
-    if dpkg-query -W -f='${db:Status-Status}\n' "$p" 2>/dev/null | grep -qv '^not-installed$'
-    then echo "$p"; fi
-  done
-}
-purge() {
-  local left
-  left=$(installed)
-  # shellcheck disable=SC2086  # one package name a word
-  [ -z "$left" ] || apt_get purge $left >/dev/null
-}
-
-# Two runs at once would install and purge under each other.
-exec 9>/tmp/brindle-packages-test.lock
-flock -w 1200 9
-
 work=$(mktemp -d)
 chmod 755 "$work"  # apt reads the packages as its own user
+# The packages' files, at the paths they install to.
+unpacked=$work/root
 xvfb=""
 program=""
 cleanup() {
   [ -z "$program" ] || kill "$program" 2>/dev/null || true
   [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-  purge || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-if [ -n "$(installed)" ]; then
-  echo "packages: purging the Brindle packages installed before this test"
-  purge
-fi
-
 # Build.
-if ! BRINDLE_DEB_DIR="$work/debs" bash scripts/packages.sh >"$work/build.log" 2>&1; then
+if ! quietly "dpkg-buildpackage" "$work/build.log" \
+    env BRINDLE_DEB_DIR="$work/debs" bash scripts/packages.sh; then
   tail -n 40 "$work/build.log" >&2
   echo "packages: scripts/packages.sh failed" >&2
   exit 1
@@ -76,25 +47,40 @@ for p in "${packages[@]}"; do
   [ -n "$deb" ] || { echo "packages: no $p package was built" >&2; exit 1; }
   debs+=("$deb")
 done
+echo "packages: built ${packages[*]}"
 [ "$(dpkg-deb -f "$work/debs"/brindle-theme_*.deb Architecture)" = all ] || {
   echo "packages: brindle-theme is not Architecture: all" >&2; exit 1; }
 
+# lintian's scratch files go to a folder of the test's own.
+mkdir "$work/tmp"
 lintian_status=0
-lintian --fail-on error "$work/debs"/*.deb "$work/debs"/debug/*.deb >"$work/lintian.log" 2>&1 ||
-  lintian_status=$?
+quietly lintian "$work/lintian.log" env TMPDIR="$work/tmp" \
+  lintian --fail-on error "$work/debs"/*.deb "$work/debs"/debug/*.deb || lintian_status=$?
 grep -v 'running with root privileges' "$work/lintian.log" || true
 [ "$lintian_status" -eq 0 ] || { echo "packages: lintian reports errors" >&2; exit 1; }
+echo "packages: lintian reports no error"
 
-# Install, as a user does.
-if ! apt_get install "${debs[@]}" >"$work/install.log" 2>&1; then
+# apt finds everything they depend on; it only says what it would do.
+if ! apt-get install --simulate "${debs[@]}" >"$work/install.log" 2>&1; then
   cat "$work/install.log" >&2
   echo "packages: apt could not install the packages" >&2
   exit 1
 fi
+# Unpacking is all that installing them does as long as they have no maintainer scripts.
+for deb in "${debs[@]}"; do
+  scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t |
+              grep -E '(pre|post)(inst|rm)$|config$' || true)
+  [ -z "$scripts" ] || {
+    echo "packages: $(basename "$deb") has maintainer scripts, which this test does not run:" \
+      "$scripts" >&2; exit 1; }
+  dpkg-deb -x "$deb" "$unpacked"
+  dpkg-deb -c "$deb" | awk '{ print substr($6, 2) }' >"$work/$(dpkg-deb -f "$deb" Package).files"
+done
+echo "packages: apt can install them; unpacked into a scratch root"
 
 # Each package holds its part where the toolkits look.
 while read -r package path; do
-  if ! dpkg -L "$package" | grep -qxF "$path"; then
+  if ! grep -qxF "$path" "$work/$package.files"; then
     echo "packages: $package does not hold $path" >&2
     exit 1
   fi
@@ -106,7 +92,6 @@ gtk1.2-engines-brindle /usr/lib/gtk/themes/engines/lib_brindle.so
 brindle-preview /usr/bin/brindle-preview
 brindle-preview /usr/lib/$multiarch/brindle/libgtk12_host.so
 EOF
-for p in "${packages[@]}"; do dpkg -L "$p"; done | sort -u >"$work/files"
 
 # Prints the number of pixels of colour $2 in the image $1, and the number of 2 x 2 checker
 # cells of that colour and another one (the engine's trough).
@@ -136,11 +121,13 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 display=":$(cat "$work/display")"
 
 # Runs program $2 with home $1 on the display until its window titled $3 is up and drawn,
-# screenshots it and stops it again. Only the home folder tells the program its theme.
+# screenshots it and stops it again. Only the home folder tells the program its theme; the
+# toolkits are told where the unpacked packages are, as they would be of another prefix.
 shoot() {
   local home=$1 command=$2 title=$3 shot=$4
   env -i PATH=/usr/bin:/bin HOME="$home" DISPLAY="$display" LANG=C.UTF-8 NO_AT_BRIDGE=1 \
-    "$command" >"$shot.log" 2>&1 &
+    GTK_PATH="$unpacked/usr/lib/$multiarch/gtk-2.0" GTK_DATA_PREFIX="$unpacked/usr" \
+    XDG_DATA_DIRS="$unpacked/usr/share:/usr/share" "$command" >"$shot.log" 2>&1 &
   program=$!
   local up=""
   for _ in $(seq 200); do
@@ -168,8 +155,8 @@ keep() {
 home2=$(home home-gtk2)
 echo 'gtk-theme-name = "Brindle"' >"$home2/.gtkrc-2.0"
 maps_of="$work/gtk2.maps" shoot "$home2" gtk-demo "GTK+ Code Demos" "$work/gtk2.png"
-if ! grep -qF "$gtk2_engine" "$work/gtk2.maps"; then
-  echo "packages: gtk-demo has not mapped $gtk2_engine" >&2; exit 1; fi
+if ! grep -qF "$unpacked$gtk2_engine" "$work/gtk2.maps"; then
+  echo "packages: gtk-demo has not mapped the packaged $gtk2_engine" >&2; exit 1; fi
 if grep -i "unable to locate theme engine" "$work/gtk2.png.log" >&2; then exit 1; fi
 read -r pixels cells < <(signature "$work/gtk2.png" "$bg")
 echo "GTK 2 gtk-demo with the theme: $pixels pixels of $bg, $cells trough checker cells"
@@ -181,17 +168,18 @@ fi
 # The same program with no theme named shows neither: the count above measures the theme.
 shoot "$(home home-plain)" gtk-demo "GTK+ Code Demos" "$work/plain2.png"
 read -r pixels cells < <(signature "$work/plain2.png" "$bg")
+echo "GTK 2 gtk-demo with no theme named: $pixels pixels of $bg, $cells checker cells"
 if [ "$pixels" -ge 10000 ] || [ "$cells" -ge 500 ]; then
   echo "packages: gtk-demo shows the theme's colours with no theme named" >&2; exit 1; fi
 
 # GTK 3: gtk-theme-name in ~/.config/gtk-3.0/settings.ini and nothing else.
-if [ -e "$theme/gtk-3.0/gtk.css" ]; then
+if [ -e "$unpacked$theme/gtk-3.0/gtk.css" ]; then
   home3=$(home home-gtk3)
   mkdir -p "$home3/.config/gtk-3.0"
   printf '[Settings]\ngtk-theme-name=Brindle\n' >"$home3/.config/gtk-3.0/settings.ini"
   shoot "$home3" gtk3-widget-factory gtk3-widget-factory "$work/gtk3.png"
   if grep -F "Theme parsing error" "$work/gtk3.png.log" >&2; then
-    echo "packages: the installed GTK 3 theme has errors" >&2; exit 1; fi
+    echo "packages: the packaged GTK 3 theme has errors" >&2; exit 1; fi
   read -r pixels cells < <(signature "$work/gtk3.png" "$bg")
   echo "GTK 3 gtk3-widget-factory with the theme: $pixels pixels of $bg, $cells checker cells"
   if [ "$pixels" -lt 10000 ] || [ "$cells" -lt 100 ]; then
@@ -201,32 +189,25 @@ if [ -e "$theme/gtk-3.0/gtk.css" ]; then
   fi
   shoot "$(home home-plain3)" gtk3-widget-factory gtk3-widget-factory "$work/plain3.png"
   read -r pixels cells < <(signature "$work/plain3.png" "$bg")
+  echo "GTK 3 gtk3-widget-factory with no theme named: $pixels pixels of $bg," \
+    "$cells checker cells"
   if [ "$pixels" -ge 10000 ] || [ "$cells" -ge 100 ]; then
     echo "packages: gtk3-widget-factory shows the theme's colours with no theme named" >&2
     exit 1
   fi
 else
-  echo "GTK 3: NOT CHECKED, the installed theme has no gtk-3.0/gtk.css"
+  echo "GTK 3: NOT CHECKED, the packaged theme has no gtk-3.0/gtk.css"
 fi
 
-# The packaged preview, with no display: its own Xvfb, the installed theme and engine.
-(cd "$work" && env -i PATH=/usr/bin:/bin HOME="$work" brindle-preview --out sheet.png) \
+# The packaged preview, with no display: its own Xvfb, and the theme and engine of its own
+# prefix.
+(cd "$work" && env -i PATH=/usr/bin:/bin HOME="$work" "$unpacked/usr/bin/brindle-preview" \
+   --out sheet.png) \
   >"$work/preview.log" 2>&1 || {
   cat "$work/preview.log" >&2; echo "packages: brindle-preview failed" >&2; exit 1; }
 read -r pixels cells < <(signature "$work/sheet.png" "$bg")
 echo "brindle-preview: sheet with $pixels pixels of $bg, $cells trough checker cells"
 [ "$cells" -gt 0 ] || { echo "packages: the preview's sheet has no trough" >&2; exit 1; }
 
-# Purge: nothing of the packages is left, except folders other packages own.
-purge
-left=$(installed)
-[ -z "$left" ] || { echo "packages: still installed after purge: $left" >&2; exit 1; }
-while read -r path; do
-  [ "$path" != "/." ] || continue
-  [ -e "$path" ] || [ -L "$path" ] || continue
-  if [ -d "$path" ] && [ ! -L "$path" ] && dpkg -S "$path" >/dev/null 2>&1; then continue; fi
-  echo "packages: left after purge: $path" >&2
-  exit 1
-done <"$work/files"
-echo "packages: built, lintian clean of errors, installed, used by GTK 2$(
-  [ -e "$work/gtk3.png" ] && echo " and GTK 3"), preview ran, purged without a trace"
+echo "packages: built, lintian clean of errors, installable, used by GTK 2$(
+  [ -e "$work/gtk3.png" ] && echo " and GTK 3"), preview ran; nothing installed"
