@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <glib/gstdio.h>
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <unistd.h>
 
@@ -947,6 +948,52 @@ TEST(Figures, AnArrowInAStyleOfAnyThicknessCostsNoMoreThanItsSize) {
   }
   gtk_style_detach(thick);
   g_object_unref(thick);
+  gtk_widget_destroy(window);
+}
+
+// A style makes its trough's tile and GC once and keeps them: a second trough costs the
+// fill alone and looks the same; a style of other colours has a tile of its own. (The
+// theme-switch test sees them freed with the style.)
+TEST(Figures, ATroughsTileIsMadeOncePerStyleAndColour) {
+  GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_widget_realize(window);
+  GtkStyle *plain = gtk_style_attach(gtk_style_copy(window->style), window->window);
+  GtkRcStyle *rc = gtk_rc_style_new();
+  rc->bg[GTK_STATE_NORMAL] = GdkColor{0, 0x2000, 0x8000, 0x2000};
+  rc->color_flags[GTK_STATE_NORMAL] = GTK_RC_BG;
+  gtk_widget_modify_style(window, rc);
+  g_object_unref(rc);
+  GtkStyle *green = gtk_style_attach(gtk_style_copy(window->style), window->window);
+  ASSERT_STREQ(G_OBJECT_TYPE_NAME(green), "BrindleStyle");
+  ASSERT_NE(green->bg[GTK_STATE_NORMAL].pixel, plain->bg[GTK_STATE_NORMAL].pixel);
+  Display *dpy = GDK_WINDOW_XDISPLAY(window->window);
+  const auto trough = [&](GtkStyle *style, unsigned long *requests) {
+    GdkPixmap *pix = gdk_pixmap_new(window->window, 12, 8, -1);
+    gdk_flush();
+    const unsigned long first = XNextRequest(dpy);
+    gtk_paint_box(style, pix, GTK_STATE_NORMAL, GTK_SHADOW_IN, nullptr, window, "trough", 1, 1,
+                  10, 6);
+    *requests = XNextRequest(dpy) - first;
+    const Pixels p = read(pix);
+    g_object_unref(pix);
+    return p;
+  };
+  unsigned long made = 0;
+  unsigned long kept = 0;
+  unsigned long other = 0;
+  const Pixels once = trough(plain, &made);
+  const Pixels again = trough(plain, &kept);
+  const Pixels greens = trough(green, &other);
+  EXPECT_EQ(again.rgb, once.rgb);
+  EXPECT_LE(kept, 2u) << "made: " << made;
+  EXPECT_GT(other, kept);
+  EXPECT_EQ(greens.at(1, 1), green->bg[GTK_STATE_NORMAL].pixel);
+  EXPECT_EQ(greens.at(2, 1), green->light[GTK_STATE_NORMAL].pixel);
+  EXPECT_EQ(once.at(1, 1), plain->bg[GTK_STATE_NORMAL].pixel);
+  gtk_style_detach(plain);
+  gtk_style_detach(green);
+  g_object_unref(plain);
+  g_object_unref(green);
   gtk_widget_destroy(window);
 }
 
