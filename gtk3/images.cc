@@ -75,6 +75,14 @@ std::string with_scaled_images(const std::string &sheet) {
   return std::regex_replace(sheet, url, R"(-gtk-scaled(url("$1.png"), url("$1@2.png")))");
 }
 
+// The rings' and separators' images are uniform along each edge: their edge slices are
+// laid as tiles (`repeat`), which GTK draws without the scaling transform and filter a
+// stretched slice costs, to the same pixels.
+std::string with_tiled_edges(const std::string &sheet) {
+  static const std::regex ring(R"re((border-image: url\("images/[^"]+"\)(?: \d+){4}) stretch;)re");
+  return std::regex_replace(sheet, ring, "$1 repeat;");
+}
+
 class Painter {
  public:
   explicit Painter(std::string dir) : dir_(std::move(dir)) {}
@@ -331,7 +339,7 @@ int main(int argc, char **argv) {
   if (status == 0) {
     const std::string path = dir + "/gtk.css";
     std::ofstream out(path + ".new");
-    out << colour_block(styles) << with_scaled_images(sheet.str());
+    out << colour_block(styles) << with_scaled_images(with_tiled_edges(sheet.str()));
     out.close();
     if (!out || std::rename((path + ".new").c_str(), path.c_str()) != 0) {
       std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
