@@ -311,7 +311,7 @@ bool gtk12_arrow_fits(GtkStyle *style, bool menuitem, gint arrow_type, gint widt
 
 // The largest triangle with a base of odd length and a tip half as deep that fits the
 // rectangle less `inset` on every side, centred; the inset shrinks where it would leave
-// fewer than three rows. Drawn filled and outlined, so that its tip is one pixel.
+// fewer than three rows, its tip one pixel.
 void draw_fitted_arrow(GdkWindow *window, GdkGC *gc, GdkRectangle *area,
                        gint arrow_type, gint x, gint y, gint width, gint height, Wide inset) {
   const bool vertical = is_vertical(arrow_type);
@@ -332,7 +332,9 @@ void draw_fitted_arrow(GdkWindow *window, GdkGC *gc, GdkRectangle *area,
     }
     if (depth >= 3) break;
   }
-  if (base < 1 || depth < 1) return;
+  // One row would be a single pixel, a triangle of no area, which X's polygons never
+  // showed.
+  if (base < 1 || depth < 2) return;
 
   const Wide start = (vertical ? Wide{x} : Wide{y}) + (along - base) / 2;
   const Wide top = (vertical ? Wide{y} : Wide{x}) + (across - depth) / 2;
@@ -343,12 +345,20 @@ void draw_fitted_arrow(GdkWindow *window, GdkGC *gc, GdkRectangle *area,
   const auto point = [vertical](Wide a, Wide b) {
     return vertical ? GdkPoint{to_gint(a), to_gint(b)} : GdkPoint{to_gint(b), to_gint(a)};
   };
-  std::array<GdkPoint, 3> points = {point(start, base_across),
-                                    point(start + base - 1, base_across),
-                                    point(tip_along, tip_across)};
-  ClipScope clip(area, {gc}, bounds_of(points));
-  gdk_draw_polygon(window, gc, TRUE, points.data(), 3);
-  gdk_draw_polygon(window, gc, FALSE, points.data(), 3);
+  const std::array<GdkPoint, 3> corners = {point(start, base_across),
+                                           point(start + base - 1, base_across),
+                                           point(tip_along, tip_across)};
+  ClipScope clip(area, {gc}, bounds_of(corners));
+  // The sides run at 45 degrees (the base is 2 depth - 1 long): row k of the triangle,
+  // filled and outlined, is the span from start + k to start + base - 1 - k, drawn as
+  // one run of lines.
+  LineRun run(window);
+  for (Wide k = 0; k < depth; ++k) {
+    const Wide row = forward ? base_across + k : base_across - k;
+    const GdkPoint from = point(start + k, row);
+    const GdkPoint to = point(start + base - 1 - k, row);
+    draw_line(run, gc, from.x, from.y, to.x, to.y);
+  }
 }
 
 // GTK 2 boxes steppers and spin-button halves itself before it asks for the arrow, and
