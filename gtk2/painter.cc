@@ -668,8 +668,14 @@ void draw_expander(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type
   GdkGC *pen = style->fg_gc[GTK_STATE_NORMAL];
   ClipScope clip(area, {field, pen}, Extent{left, top, side, side});
   draw_rectangle(window, field, true, left, top, side, side);
-  draw_rectangle(window, pen, false, left, top, side - 1, side - 1);
+  // The outline and the strokes, one run of lines.
+  const Wide right = left + side - 1;
+  const Wide bottom = top + side - 1;
   LineRun run(window);
+  draw_line(run, pen, left, top, right, top);
+  draw_line(run, pen, right, top, right, bottom);
+  draw_line(run, pen, left, bottom, right, bottom);
+  draw_line(run, pen, left, top, left, bottom);
   draw_line(run, pen, left + 2, y, left + side - 3, y);
   if (shows_plus(enum_bits(expander_style))) draw_line(run, pen, x, top + 2, x, top + side - 3);
 }
