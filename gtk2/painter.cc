@@ -7,7 +7,9 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -66,24 +68,50 @@ void draw_shadow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 // ---------------------------------------------------------------------------------------
 // Troughs and rows
 
+// The checker tile and a GC that fills with it, made the first time a style draws a
+// trough at a depth in its colours, and kept with the style (freed with it): a tile and a
+// GC made and freed on every call would cost five X requests and a round of allocations.
+struct TroughPen {
+  GdkPixmap *tile;
+  GdkGC *gc;
+};
+
+void free_trough_pen(gpointer data) {
+  auto *pen = static_cast<TroughPen *>(data);
+  g_object_unref(pen->gc);
+  g_object_unref(pen->tile);
+  g_free(pen);
+}
+
+// A GC of its own: the style's are shared with every other widget.
+GdkGC *trough_gc(GtkStyle *style, GdkWindow *window) {
+  char key[64];
+  std::snprintf(key, sizeof key, "brindle-trough-%d-%x-%x", drawable_depth(window),
+                style->bg[GTK_STATE_NORMAL].pixel, style->light[GTK_STATE_NORMAL].pixel);
+  if (auto *pen = static_cast<TroughPen *>(g_object_get_data(G_OBJECT(style), key)))
+    return pen->gc;
+  GdkPixmap *tile = new_checker_tile(style, window);
+  if (tile == nullptr) return nullptr;
+  auto *pen = g_new(TroughPen, 1);
+  pen->tile = tile;
+  pen->gc = gdk_gc_new(window);
+  gdk_gc_set_fill(pen->gc, GDK_TILED);
+  gdk_gc_set_tile(pen->gc, tile);
+  g_object_set_data_full(G_OBJECT(style), key, pen, free_trough_pen);
+  return pen->gc;
+}
+
 // GTK 2 draws a trough into its parent's window: the checker of GTK+ 1.2's trough window is
 // tiled over the trough's rectangle alone, in phase with its corner as it was with the
 // window's, and no window's background is touched.
 void fill_trough(GtkStyle *style, GdkWindow *window, GdkRectangle *area, gint x, gint y,
                  gint width, gint height) {
   if (!drawable_size_ok(width, height) || width == 0 || height == 0) return;
-  GdkPixmap *tile = new_checker_tile(style, window);
-  if (tile == nullptr) return;
-
-  // A GC of its own: the style's are shared with every other widget.
-  GdkGC *gc = gdk_gc_new(window);
-  gdk_gc_set_fill(gc, GDK_TILED);
-  gdk_gc_set_tile(gc, tile);
+  GdkGC *gc = trough_gc(style, window);
+  if (gc == nullptr) return;
   gdk_gc_set_ts_origin(gc, x, y);
-  if (area != nullptr) gdk_gc_set_clip_rectangle(gc, area);
+  ClipScope clip(area, {gc}, Extent{x, y, width, height});
   gdk_draw_rectangle(window, gc, TRUE, x, y, width, height);
-  g_object_unref(gc);
-  g_object_unref(tile);
 }
 
 void draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
@@ -174,7 +202,7 @@ void draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
     if (GdkGC *odd = odd_row_gc(style, window, widget)) {
       default_size(window, width, height);
       {
-        ClipScope clip(area, {odd});
+        ClipScope clip(area, {odd}, Extent{x, y, width, height});
         draw_rectangle(window, odd, true, x, y, width, height);
       }
       gtk_gc_release(odd);
@@ -183,7 +211,7 @@ void draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   }
   if (GdkGC *fill = row_or_entry_fill(style, window, state_type, widget, detail)) {
     default_size(window, width, height);
-    ClipScope clip(area, {fill});
+    ClipScope clip(area, {fill}, Extent{x, y, width, height});
     draw_rectangle(window, fill, true, x, y, width, height);
     return;
   }
@@ -283,7 +311,7 @@ bool gtk12_arrow_fits(GtkStyle *style, bool menuitem, gint arrow_type, gint widt
 
 // The largest triangle with a base of odd length and a tip half as deep that fits the
 // rectangle less `inset` on every side, centred; the inset shrinks where it would leave
-// fewer than three rows. Drawn filled and outlined, so that its tip is one pixel.
+// fewer than three rows, its tip one pixel.
 void draw_fitted_arrow(GdkWindow *window, GdkGC *gc, GdkRectangle *area,
                        gint arrow_type, gint x, gint y, gint width, gint height, Wide inset) {
   const bool vertical = is_vertical(arrow_type);
@@ -304,7 +332,9 @@ void draw_fitted_arrow(GdkWindow *window, GdkGC *gc, GdkRectangle *area,
     }
     if (depth >= 3) break;
   }
-  if (base < 1 || depth < 1) return;
+  // One row would be a single pixel, a triangle of no area, which X's polygons never
+  // showed.
+  if (base < 1 || depth < 2) return;
 
   const Wide start = (vertical ? Wide{x} : Wide{y}) + (along - base) / 2;
   const Wide top = (vertical ? Wide{y} : Wide{x}) + (across - depth) / 2;
@@ -315,11 +345,20 @@ void draw_fitted_arrow(GdkWindow *window, GdkGC *gc, GdkRectangle *area,
   const auto point = [vertical](Wide a, Wide b) {
     return vertical ? GdkPoint{to_gint(a), to_gint(b)} : GdkPoint{to_gint(b), to_gint(a)};
   };
-  GdkPoint points[3] = {point(start, base_across), point(start + base - 1, base_across),
-                        point(tip_along, tip_across)};
-  ClipScope clip(area, {gc});
-  gdk_draw_polygon(window, gc, TRUE, points, 3);
-  gdk_draw_polygon(window, gc, FALSE, points, 3);
+  const std::array<GdkPoint, 3> corners = {point(start, base_across),
+                                           point(start + base - 1, base_across),
+                                           point(tip_along, tip_across)};
+  ClipScope clip(area, {gc}, bounds_of(corners));
+  // The sides run at 45 degrees (the base is 2 depth - 1 long): row k of the triangle,
+  // filled and outlined, is the span from start + k to start + base - 1 - k, drawn as
+  // one run of lines.
+  LineRun run(window);
+  for (Wide k = 0; k < depth; ++k) {
+    const Wide row = forward ? base_across + k : base_across - k;
+    const GdkPoint from = point(start + k, row);
+    const GdkPoint to = point(start + base - 1 - k, row);
+    draw_line(run, gc, from.x, from.y, to.x, to.y);
+  }
 }
 
 // GTK 2 boxes steppers and spin-button halves itself before it asks for the arrow, and
@@ -382,9 +421,9 @@ void draw_partly_checked_bar(GdkWindow *window, GdkGC *gc, GdkRectangle *area, W
                              Wide y, Wide width, Wide height) {
   const Wide thickness = std::min<Wide>(height, height % 2 == 0 ? 2 : 3);
   const Wide inset = width > 4 ? 1 : 0;
-  ClipScope clip(area, {gc});
-  draw_rectangle(window, gc, true, x + inset, y + (height - thickness) / 2, width - 2 * inset,
-                 thickness);
+  const Extent bar{x + inset, y + (height - thickness) / 2, width - 2 * inset, thickness};
+  ClipScope clip(area, {gc}, bar);
+  draw_rectangle(window, gc, true, bar.x, bar.y, bar.width, bar.height);
 }
 
 // GTK 2 passes a checked check button as NORMAL: its frame takes the ACTIVE colours GTK+
@@ -565,6 +604,7 @@ void draw_resize_grip(GtkStyle *style, GdkWindow *window, GtkStateType state_typ
 
   // The line at distance d holds the points (cx + sx t, cy + sy (d - t)), 0 <= t <= d: a
   // diagonal, which X draws through exactly those pixels from either end.
+  LineRun run(window);
   const auto line = [&](GdkGC *gc, Wide d) {
     const Wide tx0 = sx > 0 ? x0 - cx : cx - x1;
     const Wide tx1 = sx > 0 ? x1 - cx : cx - x0;
@@ -573,7 +613,7 @@ void draw_resize_grip(GtkStyle *style, GdkWindow *window, GtkStateType state_typ
     const Wide t0 = std::max({Wide{0}, tx0, d - u1});
     const Wide t1 = std::min({d, tx1, d - u0});
     if (t0 > t1) return;
-    draw_line(window, gc, cx + sx * t0, cy + sy * (d - t0), cx + sx * t1, cy + sy * (d - t1));
+    draw_line(run, gc, cx + sx * t0, cy + sy * (d - t0), cx + sx * t1, cy + sy * (d - t1));
   };
   GdkGC *light = style->light_gc[state_type];
   GdkGC *dark = style->dark_gc[state_type];
@@ -626,11 +666,18 @@ void draw_expander(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type
   const Wide top = Wide{y} - side / 2;
   GdkGC *field = style->base_gc[GTK_STATE_NORMAL];
   GdkGC *pen = style->fg_gc[GTK_STATE_NORMAL];
-  ClipScope clip(area, {field, pen});
+  ClipScope clip(area, {field, pen}, Extent{left, top, side, side});
   draw_rectangle(window, field, true, left, top, side, side);
-  draw_rectangle(window, pen, false, left, top, side - 1, side - 1);
-  draw_line(window, pen, left + 2, y, left + side - 3, y);
-  if (shows_plus(enum_bits(expander_style))) draw_line(window, pen, x, top + 2, x, top + side - 3);
+  // The outline and the strokes, one run of lines.
+  const Wide right = left + side - 1;
+  const Wide bottom = top + side - 1;
+  LineRun run(window);
+  draw_line(run, pen, left, top, right, top);
+  draw_line(run, pen, right, top, right, bottom);
+  draw_line(run, pen, left, bottom, right, bottom);
+  draw_line(run, pen, left, top, left, bottom);
+  draw_line(run, pen, left + 2, y, left + side - 3, y);
+  if (shows_plus(enum_bits(expander_style))) draw_line(run, pen, x, top + 2, x, top + side - 3);
 }
 
 // The text figure with Pango's layout: insensitive text shows a white edge below and right

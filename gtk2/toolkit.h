@@ -42,6 +42,45 @@ inline bool widget_owns_window(GdkWindow *drawable, GtkWidget *widget) {
 inline gint slider_origin_x(gint x) { return x; }
 inline gint slider_origin_y(gint y) { return y; }
 
+// GTK 2 leaves no GC of a style clipped (its own style clears every clip it sets), and
+// every clip set or cleared costs an X request when the GC next draws, and splits Xlib's
+// runs of lines: a figure drawn wholly inside the area is not clipped at all, and no clip
+// is cleared before it is set.
+inline GdkRectangle *clip_for(GdkRectangle *area, bool drawn_inside_area) {
+  return drawn_inside_area ? nullptr : area;
+}
+inline constexpr bool clips_left_by_others = false;
+
+// GDK 2 clips every call into a window to the window's part of the exposed region, a
+// clip set and cleared around each call: the lines a figure draws one after another in
+// one GC go to GDK as one call of segments, in the order drawn, so that the pixels are
+// the same. Flushed before the figure's clip is cleared, when the GC changes, and when
+// the run is full.
+class LineRun {
+ public:
+  explicit LineRun(GdkWindow *window) : window_(window) {}
+  LineRun(const LineRun &) = delete;
+  LineRun &operator=(const LineRun &) = delete;
+  ~LineRun() { flush(); }
+
+  void line(GdkGC *gc, gint x1, gint y1, gint x2, gint y2) {
+    if (gc != gc_ || count_ == capacity) flush();
+    gc_ = gc;
+    segments_[count_++] = GdkSegment{x1, y1, x2, y2};
+  }
+  void flush() {
+    if (count_ > 0) gdk_draw_segments(window_, gc_, segments_, count_);
+    count_ = 0;
+  }
+
+ private:
+  static constexpr gint capacity = 8;
+  GdkWindow *window_;
+  GdkGC *gc_ = nullptr;
+  GdkSegment segments_[capacity];
+  gint count_ = 0;
+};
+
 }  // namespace brindle
 
 #endif

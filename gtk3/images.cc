@@ -3,7 +3,8 @@
 // Loads lib_brindle.so through the stand-in host, builds the theme's styles from the colour
 // table, draws every figure the style sheet shows as an image (bevel rings, the trough's
 // checker, indicators, arrows, tab frames, sliders, separators, grips) into pixmaps on a
-// private X server, and writes them as PNGs to OUTDIR/images. OUTDIR/gtk.css is SHEET with
+// private X server, and writes them as PNGs to OUTDIR/images, each also at scale 2 (NAME@2.png,
+// every pixel a 2 x 2 block). OUTDIR/gtk.css is SHEET, every image named for both scales, with
 // the table's colours, and the light and dark shades GTK makes of them, put in front as
 // @define-color lines.
 
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -55,6 +57,32 @@ bool write_png(const std::string &path, const Image &image, std::string *error) 
   return true;
 }
 
+// The image for scale 2: each pixel of the look a 2 x 2 block, so that a HiDPI screen
+// shows exactly the colours of scale 1 where GTK would otherwise blur the 1x image.
+Image doubled(const Image &image) {
+  Image out{2 * image.width, 2 * image.height, {}};
+  out.argb.reserve(4 * image.argb.size());
+  for (int y = 0; y < out.height; ++y)
+    for (int x = 0; x < out.width; ++x)
+      out.argb.push_back(image.argb[static_cast<std::size_t>(y / 2 * image.width + x / 2)]);
+  return out;
+}
+
+// Every image the sheet names, url("images/NAME.png"), as GTK's choice of it and its
+// scale-2 twin, images/NAME@2.png.
+std::string with_scaled_images(const std::string &sheet) {
+  static const std::regex url(R"re(url\("(images/[^"@]+)\.png"\))re");
+  return std::regex_replace(sheet, url, R"(-gtk-scaled(url("$1.png"), url("$1@2.png")))");
+}
+
+// The rings' and separators' images are uniform along each edge: their edge slices are
+// laid as tiles (`repeat`), which GTK draws without the scaling transform and filter a
+// stretched slice costs, to the same pixels.
+std::string with_tiled_edges(const std::string &sheet) {
+  static const std::regex ring(R"re((border-image: url\("images/[^"]+"\)(?: \d+){4}) stretch;)re");
+  return std::regex_replace(sheet, ring, "$1 repeat;");
+}
+
 class Painter {
  public:
   explicit Painter(std::string dir) : dir_(std::move(dir)) {}
@@ -91,7 +119,8 @@ class Painter {
       error_ = name + ": the X server reported " + host::last_x_error();
       return;
     }
-    write_png(dir_ + "/" + name + ".png", out, &error_);
+    if (write_png(dir_ + "/" + name + ".png", out, &error_))
+      write_png(dir_ + "/" + name + "@2.png", doubled(out), &error_);
   }
 
  private:
@@ -310,7 +339,7 @@ int main(int argc, char **argv) {
   if (status == 0) {
     const std::string path = dir + "/gtk.css";
     std::ofstream out(path + ".new");
-    out << colour_block(styles) << sheet.str();
+    out << colour_block(styles) << with_scaled_images(with_tiled_edges(sheet.str()));
     out.close();
     if (!out || std::rename((path + ".new").c_str(), path.c_str()) != 0) {
       std::fprintf(stderr, "%s: cannot be written\n", path.c_str());

@@ -45,6 +45,17 @@ bool arguments_ok(const char *method, const GtkStyle *style, const GdkWindow *wi
 
 namespace {
 
+// The rows or columns a groove's lines cover: from `from` to `to` either way, and as far
+// again as its thickness beyond the nearer end, where the joins step.
+Extent line_extent(Wide from, Wide to, Wide across, Wide thickness) {
+  if (thickness < 0) return unknown_extent;
+  const Wide low = std::min(from, to) - thickness - 1;
+  const Wide high = std::max(from, to) + thickness + 1;
+  return {low, across, high - low + 1, thickness};
+}
+
+Extent transposed(Extent e) { return {e.y, e.x, e.height, e.width}; }
+
 // The separator's groove: dark rows over light ones, as thick as the class says, the join
 // stepped at the ends. A slider's centre line is one too, whatever its detail.
 [[gnu::always_inline]] inline void hline_groove(GtkStyle *style, GdkWindow *window,
@@ -55,16 +66,17 @@ namespace {
   const Wide thickness = style_ythickness(style);
   const Wide thickness_light = thickness / 2;
   const Wide thickness_dark = thickness - thickness_light;
-  ClipScope clip(area, {light, dark});
+  ClipScope clip(area, {light, dark}, line_extent(x1, x2, y, thickness));
+  LineRun run(window);
 
   for (Wide i = 0; i < thickness_dark; ++i) {
-    draw_line(window, light, x2 - i - 1, y + i, x2, y + i);
-    draw_line(window, dark, x1, y + i, x2 - i - 1, y + i);
+    draw_line(run, light, x2 - i - 1, y + i, x2, y + i);
+    draw_line(run, dark, x1, y + i, x2 - i - 1, y + i);
   }
   const Wide y_light = y + thickness_dark;
   for (Wide i = 0; i < thickness_light; ++i) {
-    draw_line(window, dark, x1, y_light + i, x1 + thickness_light - i - 1, y_light + i);
-    draw_line(window, light, x1 + thickness_light - i - 1, y_light + i, x2, y_light + i);
+    draw_line(run, dark, x1, y_light + i, x1 + thickness_light - i - 1, y_light + i);
+    draw_line(run, light, x1 + thickness_light - i - 1, y_light + i, x2, y_light + i);
   }
 }
 
@@ -81,10 +93,11 @@ void shared::draw_hline(GtkStyle *style, GdkWindow *window, GtkStateType state_t
   if (detail_is(detail, "label")) {
     GdkGC *white = gc_of(style, Role::white, state_type);
     GdkGC *fg = gc_of(style, Role::fg, state_type);
-    ClipScope clip(area, {white, fg});
+    ClipScope clip(area, {white, fg}, line_extent(x1, x2, y, 2));
+    LineRun run(window);
     if (state_type == GTK_STATE_INSENSITIVE)
-      draw_line(window, white, Wide{x1} + 1, Wide{y} + 1, Wide{x2} + 1, Wide{y} + 1);
-    draw_line(window, fg, x1, y, x2, y);
+      draw_line(run, white, Wide{x1} + 1, Wide{y} + 1, Wide{x2} + 1, Wide{y} + 1);
+    draw_line(run, fg, x1, y, x2, y);
     return;
   }
   hline_groove(style, window, state_type, area, x1, x2, y);
@@ -102,16 +115,17 @@ void shared::draw_vline(GtkStyle *style, GdkWindow *window, GtkStateType state_t
   const Wide thickness = style_xthickness(style);
   const Wide thickness_light = thickness / 2;
   const Wide thickness_dark = thickness - thickness_light;
-  ClipScope clip(area, {light, dark});
+  ClipScope clip(area, {light, dark}, transposed(line_extent(y1, y2, x, thickness)));
+  LineRun run(window);
 
   for (Wide i = 0; i < thickness_dark; ++i) {
-    draw_line(window, light, x + i, y2 - i - 1, x + i, y2);
-    draw_line(window, dark, x + i, y1, x + i, y2 - i - 1);
+    draw_line(run, light, x + i, y2 - i - 1, x + i, y2);
+    draw_line(run, dark, x + i, y1, x + i, y2 - i - 1);
   }
   const Wide x_light = x + thickness_dark;
   for (Wide i = 0; i < thickness_light; ++i) {
-    draw_line(window, dark, x_light + i, y1, x_light + i, y1 + thickness_light - i);
-    draw_line(window, light, x_light + i, y1 + thickness_light - i, x_light + i, y2);
+    draw_line(run, dark, x_light + i, y1, x_light + i, y1 + thickness_light - i);
+    draw_line(run, light, x_light + i, y1 + thickness_light - i, x_light + i, y2);
   }
 }
 
@@ -207,7 +221,11 @@ void draw_shadow_lines(GtkStyle *style, GdkWindow *window, GtkStateType state_ty
   std::array<GdkGC *, kind.clipped.size()> gcs;
 #pragma GCC unroll 4
   for (std::size_t i = 0; i < gcs.size(); ++i) gcs[i] = gc_of(style, kind.clipped[i], state_type);
-  ClipScope clip(area, gcs, ClipMode::clear_first);
+  // Both rings lie in the rectangle when it is at least two pixels across.
+  const Extent drawn =
+      width >= 2 && height >= 2 ? Extent{x, y, width, height} : unknown_extent;
+  ClipScope clip(area, gcs, drawn, ClipMode::clear_first);
+  LineRun run(window);
 
   // GDK takes each coordinate as the int its low 32 bits make.
   const gint cols[] = {x, to_gint(Wide{x} + width - 1)};
@@ -216,7 +234,7 @@ void draw_shadow_lines(GtkStyle *style, GdkWindow *window, GtkStateType state_ty
   const auto row = [&](const Corner &c) { return Wide{rows[static_cast<int>(c.row)]} + c.dy; };
 #pragma GCC unroll 8
   for (const ShadowLine &line : kind.lines)
-    draw_line(window, gc_of(style, line.role, state_type), col(line.from), row(line.from),
+    draw_line(run, gc_of(style, line.role, state_type), col(line.from), row(line.from),
               col(line.to), row(line.to));
 }
 
@@ -392,12 +410,13 @@ void draw_diamond_lines(GtkStyle *style, GdkWindow *window, GtkStateType state_t
                         gint y, gint width, gint height) {
   const Wide hw = width / 2;
   const Wide hh = height / 2;
+  LineRun run(window);
   const auto at = [](Span s, Wide start, Wide half, Wide full, int d) {
     return (s == Span::start ? start : s == Span::half ? start + half : start + full) + d;
   };
 #pragma GCC unroll 12
   for (const DiamondLine &line : diamond_lines)
-    draw_line(window, gc_of(style, line.*role, state_type),
+    draw_line(run, gc_of(style, line.*role, state_type),
               at(line.from.h, x, hw, width, line.from.dx),
               at(line.from.v, y, hh, height, line.from.dy), at(line.to.h, x, hw, width, line.to.dx),
               at(line.to.v, y, hh, height, line.to.dy));
@@ -410,10 +429,15 @@ void diamond_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                     gint y, gint width, gint height) {
   default_size(window, width, height);
 
-  // Clipped before the shadow type is looked at, so for every type.
+  // Clipped before the shadow type is looked at, so for every type. The outlines run
+  // through the far edges, x + width and y + height, and the inner ones cross outside
+  // a rectangle less than two pixels across.
+  const Extent drawn =
+      width >= 2 && height >= 2 ? Extent{x, y, Wide{width} + 1, Wide{height} + 1} : unknown_extent;
   ClipScope clip(area, {gc_of(style, Role::light, state_type), gc_of(style, Role::bg, state_type),
                         gc_of(style, Role::dark, state_type),
-                        gc_of(style, Role::black, state_type)});
+                        gc_of(style, Role::black, state_type)},
+                 drawn);
   if (shadow != GTK_SHADOW_IN && shadow != GTK_SHADOW_OUT) return;
 
   if (shadow == GTK_SHADOW_IN)
@@ -481,12 +505,13 @@ void draw_trough_dither(GtkStyle *style, GdkWindow *window, GdkRectangle *area, 
   GdkGC *bg = gc_of(style, Role::bg, normal);
   GdkGC *light = gc_of(style, Role::light, normal);
   draw_rectangle(window, bg, true, left, top, right - left, bottom - top);
+  LineRun run(window);
   Wide first = left + top;
   if (first % 2 == 0) ++first;
   for (Wide k = first; k <= right - 1 + bottom - 1; k += 2) {
     const Wide x_start = std::max<Wide>(left, k - (bottom - 1));
     const Wide x_end = std::min<Wide>(right - 1, k - top);
-    draw_line(window, light, x_end, k - x_end, x_start, k - x_start);
+    draw_line(run, light, x_end, k - x_end, x_start, k - x_start);
   }
 }
 
@@ -503,7 +528,7 @@ void draw_trough_background(GtkStyle *style, GdkWindow *window) {
 [[gnu::always_inline]] inline void fill_clipped(GdkWindow *window, GdkGC *gc,
                                                 GdkRectangle *area, Wide x, Wide y, Wide width,
                                                 Wide height) {
-  ClipScope clip(area, {gc});
+  ClipScope clip(area, {gc}, Extent{x, y, width, height});
   draw_rectangle(window, gc, true, x, y, width, height);
 }
 
@@ -571,7 +596,7 @@ void flat_box_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type
     return;
   }
 
-  ClipScope clip(area, {fill});
+  ClipScope clip(area, {fill}, Extent{x, y, width, height});
   draw_rectangle(window, fill, true, x, y, width, height);
   // The outline runs along the box's outermost ring and is never clipped.
   if (detail_is(detail, "tooltip"))
@@ -601,7 +626,7 @@ void check_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, g
                   gint width, gint height) {
   GdkGC *black = gc_of(style, Role::black, normal);
   GdkGC *field = gc_of(style, Role::light, normal);
-  ClipScope clip(area, {black, field});
+  ClipScope clip(area, {black, field}, Extent{x, y, width, height});
   draw_rectangle(window, field, true, x, y, width, height);
 
   // The mark is three passes of a long and a short stroke meeting at the vertex; on a
@@ -610,10 +635,11 @@ void check_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, g
     const Wide vx = Wide{x} + 1 + (Wide{width} - 2) / 3;
     const Wide ky = Wide{y} + (2 * (Wide{height} - 2)) / 3;
     const Wide right = Wide{x} + width - 2;
+    LineRun run(window);
     for (Wide pass = 0; pass < 3; ++pass) {
       const Wide vy = Wide{y} + height - 4 + pass;
-      draw_line(window, black, right, Wide{y} + 1 + pass, vx, vy);
-      draw_line(window, black, Wide{x} + 1, ky - 1 + pass, vx, vy);
+      draw_line(run, black, right, Wide{y} + 1 + pass, vx, vy);
+      draw_line(run, black, Wide{x} + 1, ky - 1 + pass, vx, vy);
     }
   }
   clip.release();
@@ -687,7 +713,6 @@ void arrow_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, g
   if (fill && !menuitem)
     box_figure(style, window, state_type, shadow, area, widget, detail, x, y, width, height);
 
-  ClipScope clip(area, {gc});
   const Wide inset_x = menuitem ? 1 : style_xthickness(style);
   const Wide inset_y = menuitem ? 1 : style_ythickness(style);
   const Wide ax = Wide{x} + inset_x;
@@ -703,6 +728,7 @@ void arrow_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, g
 
   const auto point = [](Wide px, Wide py) { return GdkPoint{to_16(px), to_16(py)}; };
   std::array<GdkPoint, 3> points;
+  bool known = true;
   switch (arrow_type) {
     case GTK_ARROW_UP:
       points = {point(ax, ay + hh + qw), point(ax + w - 1, ay + hh + qw),
@@ -721,8 +747,11 @@ void arrow_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, g
                 point(ax + hw + qh, ay + hh)};
       break;
     default:
-      return;
+      known = false;
   }
+  // Clipped for every arrow type, as the triangle would be.
+  ClipScope clip(area, {gc}, known ? bounds_of(points) : unknown_extent);
+  if (!known) return;
   gdk_draw_polygon(window, gc, TRUE, points.data(), 3);
   gdk_draw_polygon(window, gc, FALSE, points.data(), 3);
 }
@@ -879,7 +908,7 @@ void focus_figure(GtkStyle *style, GdkWindow *window, GdkRectangle *area,
   const Wide h = Wide{height} - (d.height ? 1 : 0);
 
   GdkGC *black = gc_of(style, Role::black, normal);
-  ClipScope clip(area, {black});
+  ClipScope clip(area, {black}, Extent{x, y, w + 1, h + 1});
   draw_rectangle(window, black, false, x, y, w, h);
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstddef>
@@ -111,11 +112,39 @@ inline bool detail_is(const gchar *detail, const char *name) {
 
 enum class ClipMode : unsigned char { plain, clear_first };
 
+// The rectangle a figure's pixels lie in, where it is known: a figure drawn wholly inside
+// the area needs no clip where the toolkit says so (clip_for, toolkit.h). A negative size
+// stands for an extent not worked out, which no area holds.
+struct Extent {
+  Wide x, y, width, height;
+};
+
+inline constexpr Extent unknown_extent{0, 0, -1, -1};
+
+inline bool inside(const GdkRectangle *area, const Extent &e) {
+  return area != nullptr && e.width >= 0 && e.height >= 0 && e.x >= area->x &&
+         e.y >= area->y && e.x + e.width <= Wide{area->x} + area->width &&
+         e.y + e.height <= Wide{area->y} + area->height;
+}
+
+// The pixels of a filled and outlined polygon.
+template <std::size_t N>
+Extent bounds_of(const std::array<GdkPoint, N> &points) {
+  Wide left = points[0].x, right = left, top = points[0].y, bottom = top;
+  for (const GdkPoint &p : points) {
+    left = std::min<Wide>(left, p.x);
+    right = std::max<Wide>(right, p.x);
+    top = std::min<Wide>(top, p.y);
+    bottom = std::max<Wide>(bottom, p.y);
+  }
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
 // Sets one clip rectangle on an ordered list of the style's GCs and clears them again in
 // the same order. With no area it touches nothing, unless asked to clear first (the
-// shadow does, so that a clip left by anyone else cannot cut its frame). The number of
-// GCs is the list's length, fixed where the scope is made: no figure clips more than
-// four, and a list of five does not compile.
+// shadow does, where the toolkit lets other code leave a clip, so that such a clip cannot
+// cut its frame). The number of GCs is the list's length, fixed where the scope is made:
+// no figure clips more than four, and a list of five does not compile.
 template <std::size_t N>
 class ClipScope {
   static_assert(N >= 1 && N <= 4, "a figure clips one to four of the style's GCs");
@@ -124,11 +153,17 @@ class ClipScope {
   ClipScope(GdkRectangle *area, const std::array<GdkGC *, N> &gcs,
             ClipMode mode = ClipMode::plain)
       : area_(area), gcs_(gcs) {
-    if (mode == ClipMode::clear_first) set_clip(nullptr);
+    if (mode == ClipMode::clear_first && clips_left_by_others) set_clip(nullptr);
     if (area_ != nullptr) set_clip(area_);
   }
   ClipScope(GdkRectangle *area, GdkGC *const (&gcs)[N], ClipMode mode = ClipMode::plain)
       : ClipScope(area, std::to_array(gcs), mode) {}
+  // A figure whose pixels lie in `drawn`.
+  ClipScope(GdkRectangle *area, const std::array<GdkGC *, N> &gcs, const Extent &drawn,
+            ClipMode mode = ClipMode::plain)
+      : ClipScope(clip_for(area, inside(area, drawn)), gcs, mode) {}
+  ClipScope(GdkRectangle *area, GdkGC *const (&gcs)[N], const Extent &drawn)
+      : ClipScope(area, std::to_array(gcs), drawn) {}
   ClipScope(const ClipScope &) = delete;
   ClipScope &operator=(const ClipScope &) = delete;
   ~ClipScope() { release(); }
@@ -172,6 +207,10 @@ inline void draw_arc(GdkWindow *window, GdkGC *gc, bool filled, Wide x, Wide y, 
 
 inline void draw_line(GdkWindow *window, GdkGC *gc, Wide x1, Wide y1, Wide x2, Wide y2) {
   gdk_draw_line(window, gc, to_gint(x1), to_gint(y1), to_gint(x2), to_gint(y2));
+}
+
+inline void draw_line(LineRun &run, GdkGC *gc, Wide x1, Wide y1, Wide x2, Wide y2) {
+  run.line(gc, to_gint(x1), to_gint(y1), to_gint(x2), to_gint(y2));
 }
 
 }  // namespace brindle

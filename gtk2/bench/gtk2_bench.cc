@@ -46,7 +46,8 @@ int measure(const std::string &what, int redraws) {
   gtk_widget_show_all(gallery.window);
   brindle_gtk2::settle();
   GtkStyle *style = gtk_widget_get_style(gallery.window);
-  // Fonts, glyphs and GDK's buffers of the first exposes are made once.
+  // Fonts, glyphs and GDK's buffers of the first exposes are made once, in redraws that
+  // are not counted: instrumentation starts after them.
   brindle_gtk2_bench::redraw(gallery.window, 3);
 
   std::printf("style %s\nredraws %d\n", G_OBJECT_TYPE_NAME(style), redraws);
@@ -284,21 +285,30 @@ void report(const Run &twin, const Run &gtk, bool details) {
   const double n = twin.redraws;
   const auto per = [n](unsigned long long v) { return static_cast<double>(v) / n; };
   std::printf("GTK 2 gallery redrawn %d times by expose; figures per redraw\n\n", twin.redraws);
-  std::printf("| per redraw | Brindle (%s) | GTK 2 default (%s) |\n|---|---|---|\n",
+  // Brindle's figure over the peer's: what holds on a shared, noisy machine.
+  const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+  const auto row = [&](const char *what, unsigned long long a, unsigned long long b,
+                       const char *format) {
+    std::printf("| %s | ", what);
+    std::printf(format, per(a));
+    std::printf(" | ");
+    std::printf(format, per(b));
+    std::printf(" | %.2f |\n", ratio(per(a), per(b)));
+  };
+  std::printf("| per redraw | Brindle (%s) | GTK 2 default (%s) | ratio |\n|---|---|---|---|\n",
               twin.style.c_str(), gtk.style.c_str());
   if (twin.profiled) {
-    std::printf("| client instructions | %.0f | %.0f |\n", per(twin.redraw_profile.total),
-                per(gtk.redraw_profile.total));
+    row("client instructions", twin.redraw_profile.total, gtk.redraw_profile.total, "%.0f");
     unsigned long long twin_figures = 0;
     unsigned long long gtk_figures = 0;
     for (const Figure &f : twin.figures) twin_figures += figure_cost(twin, f.name);
     for (const Figure &f : gtk.figures) gtk_figures += figure_cost(gtk, f.name);
-    std::printf("| of them in the style's methods | %.0f | %.0f |\n", per(twin_figures),
-                per(gtk_figures));
-    std::printf("| of them the twin's own code | %.0f | |\n", per(engine_self(twin)));
+    row("of them in the style's methods", twin_figures, gtk_figures, "%.0f");
+    std::printf("| of them the twin's own code | %.0f | | |\n", per(engine_self(twin)));
   }
-  std::printf("| X requests | %.2f | %.2f |\n", per(twin.requests), per(gtk.requests));
-  std::printf("| round trips | %.2f | %.2f |\n\n", per(twin.round_trips), per(gtk.round_trips));
+  row("X requests", twin.requests, gtk.requests, "%.2f");
+  row("round trips", twin.round_trips, gtk.round_trips, "%.2f");
+  std::printf("\n");
 
   std::printf("| figure | calls | instructions | X requests | round trips |\n"
               "|---|---|---|---|---|\n");

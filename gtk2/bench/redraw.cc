@@ -1,84 +1,24 @@
 #include "redraw.h"
 
 #include <gdk/gdkx.h>
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <map>
 #include <type_traits>
 
-#include "interpose.h"
-
-namespace brindle_gtk2_bench {
-namespace {
-
-// A round trip is a wait for a reply to a request sent since the last one: waits for
-// replies that were on their way already (Xlib's reply to an asynchronous request GDK
-// made, before the reply it waits for) are part of that round trip.
-std::uint64_t round_trip_count = 0;
-std::uint64_t sent_at_last_round_trip = 0;
-
-std::uint64_t sent_so_far() {
-  GdkDisplay *display = gdk_display_get_default();
-  return display != nullptr ? XNextRequest(GDK_DISPLAY_XDISPLAY(display)) - 1 : 0;
-}
-
-void waiting_for(std::uint64_t sequence) {
-  if (sequence <= sent_at_last_round_trip) return;
-  ++round_trip_count;
-  sent_at_last_round_trip = std::max(sequence, sent_so_far());
-}
-
-// XCB's 32-bit sequence numbers, widened beside the last round trip's.
-std::uint64_t widen(unsigned int sequence) {
-  std::uint64_t full = (sent_at_last_round_trip & ~std::uint64_t{0xffffffff}) | sequence;
-  if (full + 0x80000000u < sent_at_last_round_trip) full += std::uint64_t{1} << 32;
-  return full;
-}
-
-template <typename F>
-F next(F self, const char *name) {
-  return brindle::next_definition(self, "brindle-gtk2-bench", name);
-}
-
-}  // namespace
-}  // namespace brindle_gtk2_bench
-
-// Every blocking wait for a reply in the process passes through XCB: Xlib's _XReply waits
-// with xcb_wait_for_reply64, cairo with xcb_wait_for_reply and xcb_request_check. The
-// executable's definitions come first in the lookup of every library's calls.
-extern "C" {
-
-[[gnu::visibility("default")]] void *xcb_wait_for_reply(xcb_connection_t *c,
-                                                        unsigned int request,
-                                                        xcb_generic_error_t **e) {
-  static const auto real = brindle_gtk2_bench::next(&xcb_wait_for_reply, "xcb_wait_for_reply");
-  brindle_gtk2_bench::waiting_for(brindle_gtk2_bench::widen(request));
-  return real(c, request, e);
-}
-
-[[gnu::visibility("default")]] void *xcb_wait_for_reply64(xcb_connection_t *c,
-                                                          uint64_t request,
-                                                          xcb_generic_error_t **e) {
-  static const auto real =
-      brindle_gtk2_bench::next(&xcb_wait_for_reply64, "xcb_wait_for_reply64");
-  brindle_gtk2_bench::waiting_for(request);
-  return real(c, request, e);
-}
-
-[[gnu::visibility("default")]] xcb_generic_error_t *xcb_request_check(xcb_connection_t *c,
-                                                                      xcb_void_cookie_t cookie) {
-  static const auto real = brindle_gtk2_bench::next(&xcb_request_check, "xcb_request_check");
-  // A check of a request not yet known to be processed is a wait for a reply too.
-  brindle_gtk2_bench::waiting_for(brindle_gtk2_bench::widen(cookie.sequence));
-  return real(c, cookie);
-}
-
-}  // extern "C"
+#include "round_trips.h"
 
 namespace brindle_gtk2_bench {
 
-std::uint64_t round_trips() { return round_trip_count; }
+std::uint64_t round_trips() {
+  // GDK's display is opened once, before anything is measured.
+  static const bool counting = [] {
+    brindle::count_round_trips_of(GDK_DISPLAY_XDISPLAY(gdk_display_get_default()));
+    return true;
+  }();
+  static_cast<void>(counting);
+  return brindle::round_trips();
+}
 
 namespace {
 

@@ -226,6 +226,12 @@ void make_world() {
   world->targets = {top, child, tiny, gdk_pixmap_new(top, kSize, kSize, -1),
                     gdk_pixmap_new(top, 3, 70, -1)};
 
+  // A style keeps its trough's tile and GC once made (freed with the style): made here,
+  // for every style at the one depth, so that what a call leaves alive is its own.
+  for (GtkStyle *s : world->styles)
+    world->klass->draw_box(s, top, GTK_STATE_NORMAL, GTK_SHADOW_IN, nullptr, nullptr, "trough",
+                           0, 0, 4, 4);
+
   for (const char *text : {"", "Label", "Wg_|", "two\nlines", "\xc3\xa9t\xc3\xa9 \xe2\x86\x92"})
     world->layouts.push_back(gtk_widget_create_pango_layout(world->toplevel, text));
   world->random_layout = gtk_widget_create_pango_layout(world->toplevel, "");

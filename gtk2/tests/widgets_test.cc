@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <glib/gstdio.h>
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <unistd.h>
 
@@ -693,59 +694,46 @@ struct Figure {
 };
 
 void paint(const Figure &f, GtkStyle *style, GdkPixmap *pix, GtkWidget *widget,
-           GtkShadowType shadow, gint x, gint y, gint w, gint h) {
+           GtkShadowType shadow, gint x, gint y, gint w, gint h, GdkRectangle *a = nullptr) {
   const GtkStateType s = GTK_STATE_NORMAL;
   switch (f.paint) {
     case Paint::arrow:
-      gtk_paint_arrow(style, pix, s, shadow, nullptr, widget, f.detail, GtkArrowType(f.variant),
+      gtk_paint_arrow(style, pix, s, shadow, a, widget, f.detail, GtkArrowType(f.variant),
                       f.fill, x, y, w, h);
       break;
-    case Paint::check: gtk_paint_check(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h); break;
-    case Paint::option: gtk_paint_option(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h); break;
-    case Paint::box: gtk_paint_box(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h); break;
-    case Paint::flat_box: gtk_paint_flat_box(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h); break;
-    case Paint::shadow: gtk_paint_shadow(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h); break;
+    case Paint::check: gtk_paint_check(style, pix, s, shadow, a, widget, f.detail, x, y, w, h); break;
+    case Paint::option: gtk_paint_option(style, pix, s, shadow, a, widget, f.detail, x, y, w, h); break;
+    case Paint::box: gtk_paint_box(style, pix, s, shadow, a, widget, f.detail, x, y, w, h); break;
+    case Paint::flat_box: gtk_paint_flat_box(style, pix, s, shadow, a, widget, f.detail, x, y, w, h); break;
+    case Paint::shadow: gtk_paint_shadow(style, pix, s, shadow, a, widget, f.detail, x, y, w, h); break;
     case Paint::grip:
-      gtk_paint_resize_grip(style, pix, s, nullptr, widget, f.detail, GdkWindowEdge(f.variant), x, y, w, h);
+      gtk_paint_resize_grip(style, pix, s, a, widget, f.detail, GdkWindowEdge(f.variant), x, y, w, h);
       break;
-    case Paint::tab: gtk_paint_tab(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h); break;
+    case Paint::tab: gtk_paint_tab(style, pix, s, shadow, a, widget, f.detail, x, y, w, h); break;
     case Paint::slider:
-      gtk_paint_slider(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h, GtkOrientation(f.variant));
+      gtk_paint_slider(style, pix, s, shadow, a, widget, f.detail, x, y, w, h, GtkOrientation(f.variant));
       break;
     case Paint::handle:
-      gtk_paint_handle(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h, GtkOrientation(f.variant));
+      gtk_paint_handle(style, pix, s, shadow, a, widget, f.detail, x, y, w, h, GtkOrientation(f.variant));
       break;
-    case Paint::focus: gtk_paint_focus(style, pix, s, nullptr, widget, f.detail, x, y, w, h); break;
+    case Paint::focus: gtk_paint_focus(style, pix, s, a, widget, f.detail, x, y, w, h); break;
     case Paint::extension:
-      gtk_paint_extension(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h, GtkPositionType(f.variant));
+      gtk_paint_extension(style, pix, s, shadow, a, widget, f.detail, x, y, w, h, GtkPositionType(f.variant));
       break;
     case Paint::box_gap:
-      gtk_paint_box_gap(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h,
+      gtk_paint_box_gap(style, pix, s, shadow, a, widget, f.detail, x, y, w, h,
                         GtkPositionType(f.variant), 1, w / 2);
       break;
     case Paint::shadow_gap:
-      gtk_paint_shadow_gap(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h,
+      gtk_paint_shadow_gap(style, pix, s, shadow, a, widget, f.detail, x, y, w, h,
                            GtkPositionType(f.variant), 1, w / 2);
       break;
-    case Paint::diamond: gtk_paint_diamond(style, pix, s, shadow, nullptr, widget, f.detail, x, y, w, h); break;
+    case Paint::diamond: gtk_paint_diamond(style, pix, s, shadow, a, widget, f.detail, x, y, w, h); break;
   }
 }
 
-TEST(Figures, StayInsideTheirRectangleAtEverySize) {
-  messages()->clear();
-  GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-  GtkWidget *scale = gtk_hscale_new_with_range(0, 1, 1);
-  GtkWidget *tree = gtk_tree_view_new();
-  GtkWidget *box = gtk_vbox_new(FALSE, 0);
-  gtk_box_pack_start(GTK_BOX(box), scale, FALSE, FALSE, 0);
-  gtk_box_pack_start(GTK_BOX(box), tree, FALSE, FALSE, 0);
-  gtk_container_add(GTK_CONTAINER(window), box);
-  gtk_widget_realize(window);
-  gtk_widget_realize(scale);
-  gtk_widget_realize(tree);
-  GtkStyle *style = window->style;
-  ASSERT_STREQ(G_OBJECT_TYPE_NAME(style), "BrindleStyle");
-
+// Every slot with the details and variants GTK 2's widgets pass.
+std::vector<Figure> every_figure() {
   std::vector<Figure> figures;
   for (const char *detail : {(const char *)nullptr, "arrow", "menuitem", "spinbutton",
                              "vscrollbar", "hscrollbar", "button"})
@@ -777,6 +765,42 @@ TEST(Figures, StayInsideTheirRectangleAtEverySize) {
     figures.push_back({Paint::shadow_gap, "frame", side, false});
   }
   figures.push_back({Paint::diamond, nullptr, 0, false});
+  return figures;
+}
+
+// A realized window with the widgets some details are drawn for: a tree view's rows, a
+// scale's trough.
+struct FigureWindow {
+  GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  GtkWidget *scale = gtk_hscale_new_with_range(0, 1, 1);
+  GtkWidget *tree = gtk_tree_view_new();
+
+  FigureWindow() {
+    GtkWidget *box = gtk_vbox_new(FALSE, 0);
+    gtk_box_pack_start(GTK_BOX(box), scale, FALSE, FALSE, 0);
+    gtk_box_pack_start(GTK_BOX(box), tree, FALSE, FALSE, 0);
+    gtk_container_add(GTK_CONTAINER(window), box);
+    gtk_widget_realize(window);
+    gtk_widget_realize(scale);
+    gtk_widget_realize(tree);
+  }
+  ~FigureWindow() { gtk_widget_destroy(window); }
+  GtkWidget *widget_for(const Figure &f) const {
+    if (detail_is_row(f.detail)) return tree;
+    return f.paint == Paint::box && f.detail != nullptr && std::string(f.detail) == "trough"
+               ? scale
+               : nullptr;
+  }
+};
+
+TEST(Figures, StayInsideTheirRectangleAtEverySize) {
+  messages()->clear();
+  const FigureWindow fw;
+  GtkWidget *window = fw.window;
+  GtkStyle *style = window->style;
+  ASSERT_STREQ(G_OBJECT_TYPE_NAME(style), "BrindleStyle");
+
+  const std::vector<Figure> figures = every_figure();
   const int sizes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 16};
   const GtkShadowType shadows[] = {GTK_SHADOW_NONE, GTK_SHADOW_IN, GTK_SHADOW_OUT,
                                    GTK_SHADOW_ETCHED_IN};
@@ -804,12 +828,7 @@ TEST(Figures, StayInsideTheirRectangleAtEverySize) {
         for (int h : sizes) {
           const int i = int(drawn.size());
           const GdkRectangle r{i % columns * cell + margin, i / columns * cell + margin, w, h};
-          GtkWidget *widget = detail_is_row(f.detail) ? tree
-                              : f.paint == Paint::box && f.detail != nullptr &&
-                                      std::string(f.detail) == "trough"
-                                  ? scale
-                                  : nullptr;
-          paint(f, style, pix, widget, shadow, r.x, r.y, w, h);
+          paint(f, style, pix, fw.widget_for(f), shadow, r.x, r.y, w, h);
           drawn.push_back({"paint " + std::to_string(int(f.paint)) + " detail " +
                                (f.detail != nullptr ? f.detail : "NULL") + " variant " +
                                std::to_string(f.variant) + " fill " + std::to_string(f.fill) +
@@ -839,7 +858,101 @@ TEST(Figures, StayInsideTheirRectangleAtEverySize) {
   for (const std::string &message : *messages()) ADD_FAILURE() << message;
   g_object_unref(guard);
   g_object_unref(pix);
-  gtk_widget_destroy(window);
+}
+
+// Under an area a figure shows what it shows without one, there and nowhere else: the
+// figures that skip their clip where they lie inside the area must know where they draw.
+TEST(Figures, UnderAnAreaShowTheirPixelsThereAndNothingElse) {
+  messages()->clear();
+  const FigureWindow fw;
+  GtkStyle *style = fw.window->style;
+  ASSERT_STREQ(G_OBJECT_TYPE_NAME(style), "BrindleStyle");
+  // All but those GTK+ 1.2 draws partly outside the area: the tooltip's outline along its
+  // edge, a scale slider's box, which it asks of gtk_draw_box (no area), and a handle box's
+  // ridges, clipped to its inner rectangle alone.
+  std::vector<Figure> figures = every_figure();
+  std::erase_if(figures, [](const Figure &f) {
+    const std::string detail = f.detail != nullptr ? f.detail : "";
+    return detail == "tooltip" || detail == "hscale" || detail == "handlebox";
+  });
+  const GdkRectangle sizes[] = {{0, 0, 3, 3}, {0, 0, 7, 7}, {0, 0, 16, 16}, {0, 0, 16, 5}};
+  const GtkShadowType shadows[] = {GTK_SHADOW_IN, GTK_SHADOW_OUT, GTK_SHADOW_ETCHED_IN};
+  // Areas around the rectangle r: itself, larger, one or two pixels short on a side, its
+  // top left quarter, a band across it.
+  const auto areas = [](const GdkRectangle &r) {
+    return std::vector<GdkRectangle>{
+        r,
+        {r.x - 2, r.y - 2, r.width + 4, r.height + 4},
+        {r.x + 1, r.y, r.width - 1, r.height},
+        {r.x, r.y + 2, r.width, r.height - 2},
+        {r.x, r.y, r.width - 1, r.height},
+        {r.x, r.y, r.width, r.height - 2},
+        {r.x, r.y, std::max(r.width / 2, 1), std::max(r.height / 2, 1)},
+        {r.x - 2, r.y + r.height / 3, r.width + 4, std::max(r.height / 3, 1)}};
+  };
+  constexpr int margin = 4;
+  constexpr int cell = 16 + 2 * margin;
+  constexpr int columns = 64;
+  const int cases = int(figures.size() * std::size(shadows) * std::size(sizes));
+  const int per_case = int(areas(sizes[0]).size()) + 1;  // the whole figure, then each area
+  const int rows = (cases * per_case + columns - 1) / columns;
+  GdkPixmap *pix = gdk_pixmap_new(fw.window->window, columns * cell, rows * cell, -1);
+  GdkGC *guard = gdk_gc_new(pix);
+  GdkColor magenta{0, 0xffff, 0, 0xffff};
+  gdk_gc_set_rgb_fg_color(guard, &magenta);
+  gdk_draw_rectangle(pix, guard, TRUE, 0, 0, columns * cell, rows * cell);
+  struct Drawn {
+    std::string name;
+    GdkRectangle whole;  // where the figure lies without an area
+    GdkRectangle r;
+    GdkRectangle area;   // in r's cell
+  };
+  std::vector<Drawn> drawn;
+  int index = 0;
+  const auto place = [&](const GdkRectangle &size) {
+    const GdkRectangle r{index % columns * cell + margin, index / columns * cell + margin,
+                         size.width, size.height};
+    ++index;
+    return r;
+  };
+  for (const Figure &f : figures)
+    for (GtkShadowType shadow : shadows)
+      for (const GdkRectangle &size : sizes) {
+        const GdkRectangle whole = place(size);
+        paint(f, style, pix, fw.widget_for(f), shadow, whole.x, whole.y, size.width, size.height);
+        int a = 0;
+        for (GdkRectangle area : areas(GdkRectangle{0, 0, size.width, size.height})) {
+          const GdkRectangle r = place(size);
+          area.x += r.x;
+          area.y += r.y;
+          paint(f, style, pix, fw.widget_for(f), shadow, r.x, r.y, size.width, size.height,
+                &area);
+          drawn.push_back({"paint " + std::to_string(int(f.paint)) + " detail " +
+                               (f.detail != nullptr ? f.detail : "NULL") + " variant " +
+                               std::to_string(f.variant) + " shadow " +
+                               std::to_string(int(shadow)) + " " + std::to_string(size.width) +
+                               "x" + std::to_string(size.height) + " area " + std::to_string(a++),
+                           whole, r, area});
+        }
+      }
+  const Pixels p = read(pix);
+  const guint32 clear = p.at(0, 0);
+  int wrong = 0;
+  for (const Drawn &d : drawn)
+    for (int dy = -margin; dy < cell - margin; ++dy)
+      for (int dx = -margin; dx < cell - margin; ++dx) {
+        const int x = d.r.x + dx;
+        const int y = d.r.y + dy;
+        const guint32 expected =
+            inside(d.area, x, y) ? p.at(d.whole.x + dx, d.whole.y + dy) : clear;
+        if (p.at(x, y) != expected && wrong++ < 200)
+          ADD_FAILURE() << d.name << ": pixel at " << dx << "," << dy
+                        << (inside(d.area, x, y) ? " differs" : " outside the area");
+      }
+  EXPECT_EQ(wrong, 0);
+  for (const std::string &message : *messages()) ADD_FAILURE() << message;
+  g_object_unref(guard);
+  g_object_unref(pix);
 }
 
 // The grip's ridges under an area are those of the whole grip there, and a grip far larger
@@ -947,6 +1060,52 @@ TEST(Figures, AnArrowInAStyleOfAnyThicknessCostsNoMoreThanItsSize) {
   }
   gtk_style_detach(thick);
   g_object_unref(thick);
+  gtk_widget_destroy(window);
+}
+
+// A style makes its trough's tile and GC once and keeps them: a second trough costs the
+// fill alone and looks the same; a style of other colours has a tile of its own. (The
+// theme-switch test sees them freed with the style.)
+TEST(Figures, ATroughsTileIsMadeOncePerStyleAndColour) {
+  GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_widget_realize(window);
+  GtkStyle *plain = gtk_style_attach(gtk_style_copy(window->style), window->window);
+  GtkRcStyle *rc = gtk_rc_style_new();
+  rc->bg[GTK_STATE_NORMAL] = GdkColor{0, 0x2000, 0x8000, 0x2000};
+  rc->color_flags[GTK_STATE_NORMAL] = GTK_RC_BG;
+  gtk_widget_modify_style(window, rc);
+  g_object_unref(rc);
+  GtkStyle *green = gtk_style_attach(gtk_style_copy(window->style), window->window);
+  ASSERT_STREQ(G_OBJECT_TYPE_NAME(green), "BrindleStyle");
+  ASSERT_NE(green->bg[GTK_STATE_NORMAL].pixel, plain->bg[GTK_STATE_NORMAL].pixel);
+  Display *dpy = GDK_WINDOW_XDISPLAY(window->window);
+  const auto trough = [&](GtkStyle *style, unsigned long *requests) {
+    GdkPixmap *pix = gdk_pixmap_new(window->window, 12, 8, -1);
+    gdk_flush();
+    const unsigned long first = XNextRequest(dpy);
+    gtk_paint_box(style, pix, GTK_STATE_NORMAL, GTK_SHADOW_IN, nullptr, window, "trough", 1, 1,
+                  10, 6);
+    *requests = XNextRequest(dpy) - first;
+    const Pixels p = read(pix);
+    g_object_unref(pix);
+    return p;
+  };
+  unsigned long made = 0;
+  unsigned long kept = 0;
+  unsigned long other = 0;
+  const Pixels once = trough(plain, &made);
+  const Pixels again = trough(plain, &kept);
+  const Pixels greens = trough(green, &other);
+  EXPECT_EQ(again.rgb, once.rgb);
+  EXPECT_LE(kept, 2u) << "made: " << made;
+  EXPECT_GT(other, kept);
+  EXPECT_EQ(greens.at(1, 1), green->bg[GTK_STATE_NORMAL].pixel);
+  EXPECT_EQ(greens.at(2, 1), green->light[GTK_STATE_NORMAL].pixel);
+  EXPECT_EQ(once.at(1, 1), plain->bg[GTK_STATE_NORMAL].pixel);
+  gtk_style_detach(plain);
+  gtk_style_detach(green);
+  g_object_unref(plain);
+  g_object_unref(green);
   gtk_widget_destroy(window);
 }
 

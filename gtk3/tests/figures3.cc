@@ -239,15 +239,19 @@ bool check_slider(Figure f, GtkWidget *w, std::string *error) {
   return false;
 }
 
-// A window drawn as GTK draws it on the screen, as 0xRRGGBB pixels.
+// A window drawn as GTK draws it on the screen, as 0xRRGGBB pixels: at the window's scale
+// (GDK_SCALE), `scale` pixels across for each of GTK's.
 struct Picture {
-  int width = 0, height = 0;
+  int width = 0, height = 0;  // in pixels
   std::vector<guint32> pixels;
 };
 
 Picture picture_of(GtkWidget *toplevel) {
-  Picture p{gtk_widget_get_allocated_width(toplevel), gtk_widget_get_allocated_height(toplevel), {}};
+  const int scale = gtk_widget_get_scale_factor(toplevel);
+  Picture p{scale * gtk_widget_get_allocated_width(toplevel),
+            scale * gtk_widget_get_allocated_height(toplevel), {}};
   cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, p.width, p.height);
+  cairo_surface_set_device_scale(surface, scale, scale);
   cairo_t *cr = cairo_create(surface);
   gtk_widget_draw(toplevel, cr);
   cairo_destroy(cr);
@@ -374,6 +378,7 @@ int main(int argc, char **argv) {
   run_events();
 
   const Picture sheet = picture_of(window);
+  const int scale = gtk_widget_get_scale_factor(window);
   // The tooltip of the first figure's widget, under the pointer; then a menu, which once
   // open holds the pointer.
   GtkWidget *tip = tooltip_of(placed.front().widget);
@@ -398,8 +403,8 @@ int main(int argc, char **argv) {
       ch = a.height + gtk_widget_get_margin_top(p.widget) + gtk_widget_get_margin_bottom(p.widget);
     } else {
       from = p.size->figure == Figure::menu ? &menu : &tooltip;
-      cw = from->width;
-      ch = from->height;
+      cw = from->width / scale;
+      ch = from->height / scale;
       if (from->pixels.empty()) error = "did not show";
     }
     if (error.empty() && (cw != p.size->width || ch != p.size->height))
@@ -410,9 +415,9 @@ int main(int argc, char **argv) {
       std::fprintf(stderr, "%s: %s\n", p.size->name, error.c_str());
       ++failures;
     }
-    for (int row_y = 0; row_y < p.size->height; ++row_y)
-      for (int col = 0; col < p.size->width; ++col) {
-        const int sx = p.x + col, sy = p.y + row_y;
+    for (int row_y = 0; row_y < scale * p.size->height; ++row_y)
+      for (int col = 0; col < scale * p.size->width; ++col) {
+        const int sx = scale * p.x + col, sy = scale * p.y + row_y;
         const guint32 px = sx < from->width && sy < from->height
                                ? from->pixels[static_cast<std::size_t>(sy * from->width + sx)]
                                : 0;
@@ -421,7 +426,7 @@ int main(int argc, char **argv) {
                                       static_cast<unsigned char>(px)};
         std::fwrite(rgb, 1, 3, out);
       }
-    std::printf("%s %d %d\n", p.size->name, p.size->width, p.size->height);
+    std::printf("%s %d %d\n", p.size->name, scale * p.size->width, scale * p.size->height);
   }
   std::fclose(out);
   gtk_widget_destroy(window);

@@ -51,6 +51,24 @@ inline bool widget_owns_window(GdkWindow * /*drawable*/, GtkWidget * /*widget*/)
 inline gint slider_origin_x(gint /*x*/) { return 0; }
 inline gint slider_origin_y(gint /*y*/) { return 0; }
 
+// A figure sets the area's clip whenever it is given one, and a bevel clears its GCs'
+// clips before it sets them: GTK+ 1.2's programs write the style's GCs themselves.
+inline GdkRectangle *clip_for(GdkRectangle *area, bool /*drawn_inside_area*/) { return area; }
+inline constexpr bool clips_left_by_others = true;
+
+// A figure's lines go to GDK one call each, in the order drawn.
+class LineRun {
+ public:
+  explicit LineRun(GdkWindow *window) : window_(window) {}
+  void line(GdkGC *gc, gint x1, gint y1, gint x2, gint y2) {
+    gdk_draw_line(window_, gc, x1, y1, x2, y2);
+  }
+  void flush() {}
+
+ private:
+  GdkWindow *window_;
+};
+
 }  // namespace brindle
 
 #endif

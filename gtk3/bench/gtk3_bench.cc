@@ -1,0 +1,245 @@
+// The GTK 3 theme against Adwaita, GTK 3's own, on the same window of real widgets (the
+// theme's gallery), redrawn by expose at scales 1 and 2: per redraw, the client's
+// instructions (callgrind), X requests and round trips, each beside Adwaita's with their
+// ratio.
+//
+//   brindle-gtk3-bench [--redraws N] [--no-callgrind]
+//
+// Each theme and scale is measured in a process of its own on one private Xvfb: GTK 3
+// reads its theme and scale once, at start.
+
+#include <gdk/gdkx.h>
+#include <glib/gstdio.h>
+#include <gtk/gtk.h>
+#include <valgrind/callgrind.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "gallery.h"
+#include "round_trips.h"
+#include "xvfb.h"
+
+namespace {
+
+struct Totals {
+  unsigned long long requests = 0;
+  unsigned long long round_trips = 0;
+};
+
+// Invalidates the whole window, children included, has GTK draw it at once, then waits
+// for the server. Counts what the redraw sent, not the wait's own request and reply.
+Totals redraw(GtkWidget *toplevel, int times) {
+  Display *dpy = GDK_WINDOW_XDISPLAY(gtk_widget_get_window(toplevel));
+  GdkWindow *window = gtk_widget_get_window(toplevel);
+  Totals sum;
+  for (int i = 0; i < times; ++i) {
+    XSync(dpy, False);
+    const unsigned long first = XNextRequest(dpy);
+    const std::uint64_t waited = brindle::round_trips();
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    gdk_window_invalidate_rect(window, nullptr, TRUE);
+    gdk_window_process_updates(window, TRUE);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    sum.round_trips += brindle::round_trips() - waited;
+    // XSync takes the socket back from cairo's direct use of XCB, so that Xlib's count
+    // includes its requests; its own request is not the redraw's.
+    XSync(dpy, False);
+    sum.requests += XNextRequest(dpy) - first - 1;
+  }
+  return sum;
+}
+
+int measure(int redraws) {
+  if (!gtk_init_check(nullptr, nullptr)) {
+    std::fprintf(stderr, "brindle-gtk3-bench: cannot open the display\n");
+    return 1;
+  }
+  brindle_gtk3::Gallery gallery = brindle_gtk3::gallery_new(false);
+  gtk_widget_show_all(gallery.window);
+  brindle_gtk3::settle();
+  brindle::count_round_trips_of(GDK_WINDOW_XDISPLAY(gtk_widget_get_window(gallery.window)));
+  // Fonts, glyphs, images and cairo's surfaces of the first exposes are made once, in
+  // redraws that are not counted: instrumentation starts after them.
+  redraw(gallery.window, 3);
+  CALLGRIND_ZERO_STATS;
+  CALLGRIND_START_INSTRUMENTATION;
+  const Totals totals = redraw(gallery.window, redraws);
+  CALLGRIND_STOP_INSTRUMENTATION;
+  CALLGRIND_DUMP_STATS_AT("redraws");
+  gchar *theme = nullptr;
+  g_object_get(gtk_settings_get_default(), "gtk-theme-name", &theme, nullptr);
+  std::printf("theme %s\nscale %d\nrequests %llu\nround_trips %llu\n",
+              g_getenv("GTK_THEME") != nullptr ? g_getenv("GTK_THEME") : theme,
+              gtk_widget_get_scale_factor(gallery.window), totals.requests, totals.round_trips);
+  g_free(theme);
+  gtk_widget_destroy(gallery.window);
+  return 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// The driver
+
+struct Run {
+  std::string theme;
+  int scale = 0;
+  unsigned long long instructions = 0;
+  unsigned long long requests = 0;
+  unsigned long long round_trips = 0;
+};
+
+// The total of callgrind's profile of the redraws.
+unsigned long long profile_total(const std::string &path) {
+  std::ifstream in(path);
+  std::string line;
+  unsigned long long total = 0;
+  while (std::getline(in, line))
+    if (line.rfind("totals:", 0) == 0 || line.rfind("summary:", 0) == 0)
+      total = std::strtoull(line.c_str() + line.find(':') + 1, nullptr, 10);
+  return total;
+}
+
+bool run_theme(const std::string &self, const std::string &dir, const std::string &display,
+               const char *theme, int scale, const char *valgrind, int redraws, Run *run) {
+  gchar **env = g_get_environ();
+  env = g_environ_setenv(env, "DISPLAY", display.c_str(), TRUE);
+  env = g_environ_setenv(env, "HOME", dir.c_str(), TRUE);  // no settings of the user's
+  env = g_environ_setenv(env, "XDG_CONFIG_HOME", dir.c_str(), TRUE);
+  env = g_environ_setenv(env, "XDG_DATA_DIRS", BRINDLE_GTK3_DATA ":/usr/share", TRUE);
+  env = g_environ_setenv(env, "GTK_THEME", theme, TRUE);
+  env = g_environ_setenv(env, "GDK_SCALE", std::to_string(scale).c_str(), TRUE);
+  env = g_environ_setenv(env, "GDK_BACKEND", "x11", TRUE);
+  env = g_environ_setenv(env, "GTK_MODULES", "", TRUE);
+  env = g_environ_setenv(env, "NO_AT_BRIDGE", "1", TRUE);
+  const std::string out =
+      dir + "/" + theme + "-" + std::to_string(scale) + ".callgrind";
+  std::vector<std::string> args;
+  if (valgrind != nullptr)
+    args = {valgrind, "-q", "--tool=callgrind", "--instr-atstart=no",
+            "--callgrind-out-file=" + out};
+  args.insert(args.end(), {self, "--measure", "--redraws", std::to_string(redraws)});
+  std::vector<char *> argv;
+  for (std::string &a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  gchar *text = nullptr;
+  gint status = 0;
+  GError *error = nullptr;
+  const bool spawned = g_spawn_sync(nullptr, argv.data(), env, G_SPAWN_CHILD_INHERITS_STDIN,
+                                    nullptr, nullptr, &text, nullptr, &status, &error);
+  g_strfreev(env);
+  if (!spawned) {
+    std::fprintf(stderr, "brindle-gtk3-bench: %s\n", error->message);
+    g_error_free(error);
+    return false;
+  }
+  std::istringstream lines(text != nullptr ? text : "");
+  g_free(text);
+  if (!g_spawn_check_wait_status(status, nullptr)) {
+    std::fprintf(stderr, "brindle-gtk3-bench: the %s run at scale %d failed\n", theme, scale);
+    return false;
+  }
+  std::string key;
+  while (lines >> key) {
+    if (key == "theme") lines >> run->theme;
+    else if (key == "scale") lines >> run->scale;
+    else if (key == "requests") lines >> run->requests;
+    else if (key == "round_trips") lines >> run->round_trips;
+  }
+  if (valgrind != nullptr) {
+    // The dump of the redraws is the file with the trigger's suffix.
+    GDir *d = g_dir_open(dir.c_str(), 0, nullptr);
+    const std::string prefix = std::string(theme) + "-" + std::to_string(scale) + ".callgrind";
+    while (const gchar *name = g_dir_read_name(d))
+      if (std::string(name).rfind(prefix, 0) == 0)
+        run->instructions += profile_total(dir + "/" + name);
+    g_dir_close(d);
+    if (run->instructions == 0) {
+      std::fprintf(stderr, "brindle-gtk3-bench: no callgrind profile of the %s run\n", theme);
+      return false;
+    }
+  }
+  return run->theme == theme && run->scale == scale;
+}
+
+void report(const std::vector<std::pair<Run, Run>> &runs, int redraws, bool profiled) {
+  std::printf("GTK 3 gallery redrawn %d times by expose; figures per redraw\n\n", redraws);
+  std::printf("| per redraw | scale | Brindle | Adwaita | ratio |\n|---|---|---|---|---|\n");
+  const auto row = [&](const char *what, int scale, unsigned long long a, unsigned long long b) {
+    const double pa = double(a) / redraws;
+    const double pb = double(b) / redraws;
+    char ratio[32] = "-";  // none of either
+    if (pb > 0) std::snprintf(ratio, sizeof ratio, "%.2f", pa / pb);
+    std::printf("| %s | %d | %.0f | %.0f | %s |\n", what, scale, pa, pb, ratio);
+  };
+  for (const auto &[brindle, adwaita] : runs) {
+    if (profiled)
+      row("client instructions", brindle.scale, brindle.instructions, adwaita.instructions);
+    row("X requests", brindle.scale, brindle.requests, adwaita.requests);
+    row("round trips", brindle.scale, brindle.round_trips, adwaita.round_trips);
+  }
+}
+
+int drive(const std::string &self, int redraws, bool callgrind) {
+  brindle::TestDisplay test_display;
+  if (std::string error; !test_display.start(&error)) {
+    std::fprintf(stderr, "brindle-gtk3-bench: %s\n", error.c_str());
+    return 1;
+  }
+  gchar *valgrind = callgrind ? g_find_program_in_path("valgrind") : nullptr;
+  if (callgrind && valgrind == nullptr)
+    std::fprintf(stderr, "brindle-gtk3-bench: no valgrind: no instruction counts\n");
+  gchar *dir = g_dir_make_tmp("brindle-gtk3-bench-XXXXXX", nullptr);
+  std::vector<std::pair<Run, Run>> runs;
+  bool ok = true;
+  for (int scale : {1, 2}) {
+    Run brindle;
+    Run adwaita;
+    ok = ok &&
+         run_theme(self, dir, test_display.name(), "Brindle", scale, valgrind, redraws, &brindle) &&
+         run_theme(self, dir, test_display.name(), "Adwaita", scale, valgrind, redraws, &adwaita);
+    runs.emplace_back(brindle, adwaita);
+  }
+  // The temporary folder holds only what the runs wrote.
+  GDir *d = g_dir_open(dir, 0, nullptr);
+  while (const gchar *name = g_dir_read_name(d)) g_remove((std::string(dir) + "/" + name).c_str());
+  g_dir_close(d);
+  g_rmdir(dir);
+  g_free(dir);
+  const bool profiled = valgrind != nullptr;
+  g_free(valgrind);
+  if (!ok) return 1;
+  report(runs, redraws, profiled);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  int redraws = 20;
+  bool callgrind = true;
+  bool measuring = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--redraws" && i + 1 < argc) {
+      redraws = std::atoi(argv[++i]);
+    } else if (arg == "--no-callgrind") {
+      callgrind = false;
+    } else if (arg == "--measure") {
+      measuring = true;
+    } else {
+      std::fprintf(stderr, "usage: %s [--redraws N] [--no-callgrind]\n", argv[0]);
+      return 2;
+    }
+  }
+  if (redraws < 1) redraws = 1;
+  if (measuring) return measure(redraws);
+  gchar *self = g_file_read_link("/proc/self/exe", nullptr);
+  const int status = drive(self, redraws, callgrind);
+  g_free(self);
+  return status;
+}
