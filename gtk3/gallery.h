@@ -7,6 +7,8 @@
 
 #include <gtk/gtk.h>
 
+#include <vector>
+
 namespace brindle_gtk3 {
 
 struct Gallery {
@@ -27,6 +29,13 @@ void popup_menu_at(GtkWidget *menu, GtkWidget *window, int x, int y);
 
 // Runs GTK until nothing is left to draw (a second at most).
 void settle();
+
+// A window drawn as GTK draws it on the screen, as 0xRRGGBB pixels.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<guint32> pixels;
+};
+Picture picture_of(GtkWidget *toplevel);
 
 }  // namespace brindle_gtk3
 

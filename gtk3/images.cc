@@ -333,10 +333,12 @@ std::string figure_layers(const Image &image, int cell_width, int cell_height, b
       const std::string offset = px(c + (width - cell_across) / 2.0);
       images += std::string(images.empty() ? "" : ", ") + "linear-gradient(" +
                 (tall ? "to bottom" : "to right") + stops + ")";
+      // A pixel longer than the box at both ends, for an embossed figure's white copy.
       positions += std::string(positions.empty() ? "" : ", ") +
-                   (tall ? offset + " 0" : "0 " + offset);
+                   (tall ? offset + " 50%" : "50% " + offset);
+      const std::string length = "calc(100% + 2px)", breadth = std::to_string(width) + "px";
       sizes += std::string(sizes.empty() ? "" : ", ") +
-               (tall ? std::to_string(width) + "px 100%" : "100% " + std::to_string(width) + "px");
+               (tall ? breadth + " " + length : length + " " + breadth);
     }
     c = end;
   }

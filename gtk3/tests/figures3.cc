@@ -239,28 +239,6 @@ bool check_slider(Figure f, GtkWidget *w, std::string *error) {
   return false;
 }
 
-// A window drawn as GTK draws it on the screen, as 0xRRGGBB pixels.
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<guint32> pixels;
-};
-
-Picture picture_of(GtkWidget *toplevel) {
-  Picture p{gtk_widget_get_allocated_width(toplevel), gtk_widget_get_allocated_height(toplevel), {}};
-  cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, p.width, p.height);
-  cairo_t *cr = cairo_create(surface);
-  gtk_widget_draw(toplevel, cr);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  const unsigned char *data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x)
-      p.pixels.push_back(reinterpret_cast<const guint32 *>(data + y * stride)[x] & 0xffffff);
-  cairo_surface_destroy(surface);
-  return p;
-}
-
 // Half a second of GTK's events, a fixed time whatever the windows do.
 void run_events() {
   for (int i = 0; i < 50; ++i) {
