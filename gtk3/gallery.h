@@ -7,6 +7,7 @@
 
 #include <gtk/gtk.h>
 
+#include <cstdio>
 #include <vector>
 
 namespace brindle_gtk3 {
@@ -36,6 +37,17 @@ struct Picture {
   std::vector<guint32> pixels;
 };
 Picture picture_of(GtkWidget *toplevel);
+
+// For the tests' programs, run as "PROGRAM OUT.rgb": starts GTK with every warning and
+// critical message of GTK and GLib printed and counted in *count, and makes a top-level
+// window holding a GtkFixed (*fixed), not shown; nullptr, with a message, where the
+// arguments are not those or GTK cannot start.
+GtkWidget *cells_window(int argc, char **argv, int *count, GtkWidget **fixed);
+
+// The picture's (x, y, width, height) as RGB bytes, row by row, black outside the
+// picture, to `out`, and "name width height" to standard output.
+void write_cell(std::FILE *out, const Picture &from, int x, int y, int width, int height,
+                const char *name);
 
 }  // namespace brindle_gtk3
 

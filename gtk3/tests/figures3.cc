@@ -19,14 +19,6 @@ namespace {
 using brindle_gtk3::Figure;
 using namespace brindle_gtk3;
 
-int messages = 0;
-
-void count(const gchar *domain, GLogLevelFlags level, const gchar *message, gpointer) {
-  if ((level & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)) == 0) return;
-  ++messages;
-  std::fprintf(stderr, "%s: %s\n", domain != nullptr ? domain : "", message);
-}
-
 // An empty child of a fixed size, for widgets that need one.
 GtkWidget *spacer(int width, int height) {
   GtkWidget *box = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
@@ -310,19 +302,10 @@ GtkWidget *tooltip_of(GtkWidget *target) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUT.rgb\n", argv[0]);
-    return 2;
-  }
-  g_log_set_default_handler(count, nullptr);
-  for (const char *domain : {"Gtk", "Gdk", "GLib", "GLib-GObject", "GLib-GIO", "Pango"})
-    g_log_set_handler(domain, GLogLevelFlags(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL), count,
-                      nullptr);
-  if (!gtk_init_check(nullptr, nullptr)) return 1;
-
-  GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-  GtkWidget *fixed = gtk_fixed_new();
-  gtk_container_add(GTK_CONTAINER(window), fixed);
+  int messages = 0;
+  GtkWidget *fixed = nullptr;
+  GtkWidget *window = cells_window(argc, argv, &messages, &fixed);
+  if (window == nullptr) return 1;
   struct Placed {
     const FigureSize *size;
     GtkWidget *widget;
@@ -388,18 +371,7 @@ int main(int argc, char **argv) {
       std::fprintf(stderr, "%s: %s\n", p.size->name, error.c_str());
       ++failures;
     }
-    for (int row_y = 0; row_y < p.size->height; ++row_y)
-      for (int col = 0; col < p.size->width; ++col) {
-        const int sx = p.x + col, sy = p.y + row_y;
-        const guint32 px = sx < from->width && sy < from->height
-                               ? from->pixels[static_cast<std::size_t>(sy * from->width + sx)]
-                               : 0;
-        const unsigned char rgb[3] = {static_cast<unsigned char>(px >> 16),
-                                      static_cast<unsigned char>(px >> 8),
-                                      static_cast<unsigned char>(px)};
-        std::fwrite(rgb, 1, 3, out);
-      }
-    std::printf("%s %d %d\n", p.size->name, p.size->width, p.size->height);
+    write_cell(out, *from, p.x, p.y, p.size->width, p.size->height, p.size->name);
   }
   std::fclose(out);
   gtk_widget_destroy(window);

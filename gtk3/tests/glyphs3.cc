@@ -18,14 +18,6 @@ namespace {
 
 using namespace brindle_gtk3;
 
-int messages = 0;
-
-void count(const gchar *domain, GLogLevelFlags level, const gchar *message, gpointer) {
-  if ((level & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)) == 0) return;
-  ++messages;
-  std::fprintf(stderr, "%s: %s\n", domain != nullptr ? domain : "", message);
-}
-
 GtkWidget *sized(GtkWidget *w, int width, int height) {
   gtk_widget_set_size_request(w, width, height);
   return w;
@@ -147,36 +139,13 @@ GtkWidget *submenu_items(GtkWidget *window, std::vector<GtkWidget *> *items) {
   return menu;
 }
 
-void write_cell(std::FILE *out, const Picture &from, const GtkAllocation &a, const char *name) {
-  for (int y = a.y; y < a.y + a.height; ++y)
-    for (int x = a.x; x < a.x + a.width; ++x) {
-      const guint32 px = x < from.width && y < from.height
-                             ? from.pixels[static_cast<std::size_t>(y * from.width + x)]
-                             : 0;
-      const unsigned char rgb[3] = {static_cast<unsigned char>(px >> 16),
-                                    static_cast<unsigned char>(px >> 8),
-                                    static_cast<unsigned char>(px)};
-      std::fwrite(rgb, 1, 3, out);
-    }
-  std::printf("%s %d %d\n", name, a.width, a.height);
-}
-
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUT.rgb\n", argv[0]);
-    return 2;
-  }
-  g_log_set_default_handler(count, nullptr);
-  for (const char *domain : {"Gtk", "Gdk", "GLib", "GLib-GObject", "GLib-GIO", "Pango"})
-    g_log_set_handler(domain, GLogLevelFlags(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL), count,
-                      nullptr);
-  if (!gtk_init_check(nullptr, nullptr)) return 1;
-
-  GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-  GtkWidget *fixed = gtk_fixed_new();
-  gtk_container_add(GTK_CONTAINER(window), fixed);
+  int messages = 0;
+  GtkWidget *fixed = nullptr;
+  GtkWidget *window = cells_window(argc, argv, &messages, &fixed);
+  if (window == nullptr) return 1;
   std::vector<std::pair<const GlyphCase *, GtkWidget *>> placed;
   int x = 4;
   for (const GlyphCase &c : kGlyphs) {
@@ -204,7 +173,7 @@ int main(int argc, char **argv) {
     GtkAllocation a;
     gtk_widget_get_allocation(cell, &a);
     gtk_widget_translate_coordinates(cell, gtk_widget_get_toplevel(cell), 0, 0, &a.x, &a.y);
-    write_cell(out, w != nullptr ? sheet : menu_picture, a, c->name);
+    write_cell(out, w != nullptr ? sheet : menu_picture, a.x, a.y, a.width, a.height, c->name);
   }
   std::fclose(out);
   gtk_menu_popdown(GTK_MENU(menu));
