@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -103,17 +104,29 @@ class Painter {
     return it == drawn_.end() ? nullptr : &it->second;
   }
 
-  // A further image made of others' pixels rather than drawn.
-  void add(const std::string &name, Image image) {
+  // A further image made of others' pixels rather than drawn, larger than the figure's
+  // cell of `cell_width` x `cell_height` it shows.
+  void add(const std::string &name, Image image, int cell_width, int cell_height) {
     if (!ok()) return;
     write_png(dir_ + "/" + name + ".png", image, &error_);
     drawn_[name] = std::move(image);
+    cells_[name] = {cell_width, cell_height};
+  }
+
+  // The cell an image's figure is centred by: the image's own size, or the one it was
+  // added with.
+  std::pair<int, int> cell_of(const std::string &name) const {
+    const auto it = cells_.find(name);
+    if (it != cells_.end()) return it->second;
+    const Image &image = drawn_.at(name);
+    return {image.width, image.height};
   }
 
  private:
   std::string dir_;
   std::string error_;
   std::map<std::string, Image> drawn_;
+  std::map<std::string, std::pair<int, int>> cells_;
 };
 
 gchar *detail(const char *d) { return const_cast<gchar *>(d); }
@@ -145,7 +158,8 @@ void draw_arrows(Painter &p, GtkStyle *style, GtkStyle *menu) {
                 {"left", GTK_ARROW_LEFT},
                 {"right", GTK_ARROW_RIGHT}};
   const auto with_insensitive = [&](const std::string &name, GtkStyle *st) {
-    if (const Image *figure = p.drawn(name)) p.add(name + "-insensitive", embossed(*figure, st));
+    if (const Image *figure = p.drawn(name))
+      p.add(name + "-insensitive", embossed(*figure, st), figure->width, figure->height);
   };
   for (const auto &arrow : arrows) {
     // As GTK+ 1.2 draws them in an 11 x 11 stepper: the 7 x 7 glyph inside the frame,
@@ -156,7 +170,9 @@ void draw_arrows(Painter &p, GtkStyle *style, GtkStyle *menu) {
                       detail("vscrollbar"), arrow.type, FALSE, 0, 0, 11, 11);
     }, 2, 2, 7, 7);
     with_insensitive(name, style);
-    // A menu item's arrow, in its text colour: 10 x 10 one pixel in.
+    // A submenu's arrow, in the item's text colour: 10 x 10 one pixel in, pointing right
+    // (left, right to left).
+    if (arrow.type != GTK_ARROW_LEFT && arrow.type != GTK_ARROW_RIGHT) continue;
     const std::string menu_name = std::string("menu-arrow-") + arrow.name + "-";
     for (GtkStateType state : {GTK_STATE_NORMAL, GTK_STATE_PRELIGHT})
       p.image(menu_name + kStates[state], 10, 10, true, [&](GdkPixmap *pix) {
@@ -349,9 +365,10 @@ std::string figure_layers(const Image &image, int cell_width, int cell_height, b
 }
 
 // The sheet with each {{NAME}} (or {{NAME wide}}, for a node whose width is free) replaced
-// by the figure of image NAME as background layers; false for a name no image has.
+// by the figure of image NAME as background layers, the names in `named`; false for a
+// name no image has.
 bool expand_figures(const std::string &sheet, const Painter &p, std::string *out,
-                    std::string *error) {
+                    std::set<std::string> *named, std::string *error) {
   out->clear();
   std::size_t at = 0;
   for (std::size_t open; (open = sheet.find("{{", at)) != std::string::npos;) {
@@ -368,11 +385,9 @@ bool expand_figures(const std::string &sheet, const Painter &p, std::string *out
       *error = "the sheet names a figure that is not drawn: " + name;
       return false;
     }
-    // An embossed figure keeps the cell of the figure it copies.
-    const bool emboss = name.size() > 12 && name.compare(name.size() - 12, 12, "-insensitive") == 0;
-    const int cell_width = image->width - (emboss ? 1 : 0);
-    const int cell_height = image->height - (emboss ? 1 : 0);
+    const auto [cell_width, cell_height] = p.cell_of(name);
     *out += sheet.substr(at, open - at) + figure_layers(*image, cell_width, cell_height, !wide);
+    named->insert(name);
     at = close + 2;
   }
   *out += sheet.substr(at);
@@ -460,7 +475,8 @@ int main(int argc, char **argv) {
     status = 1;
   }
   std::string expanded;
-  if (status == 0 && !expand_figures(sheet.str(), painter, &expanded, &error)) {
+  std::set<std::string> figures;
+  if (status == 0 && !expand_figures(sheet.str(), painter, &expanded, &figures, &error)) {
     std::fprintf(stderr, "%s: %s\n", argv[2], error.c_str());
     status = 1;
   }
@@ -473,6 +489,10 @@ int main(int argc, char **argv) {
       std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
       status = 1;
     }
+    // A figure the sheet shows only as layers is not shipped as an image.
+    for (const std::string &name : figures)
+      if (expanded.find("images/" + name + ".png") == std::string::npos)
+        std::filesystem::remove(dir + "/images/" + name + ".png", made);
   }
   brindle_gtk3::unload_theme(&theme);
   host::close_display();
