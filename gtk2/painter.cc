@@ -263,6 +263,10 @@ bool is_vertical(gint arrow_type) {
   return arrow_type == GTK_ARROW_UP || arrow_type == GTK_ARROW_DOWN;
 }
 
+// The depth of GTK+ 1.2's triangle on a base of odd length: a quarter of the base on each
+// side of the middle row. A base of three would give a flat line; it keeps a tip.
+Wide gtk12_arrow_depth(Wide base) { return base >= 5 ? 2 * (base / 4) + 1 : (base + 1) / 2; }
+
 // Whether GTK+ 1.2's triangle, inset by the frame, is at least three pixels deep and stays
 // inside the rectangle: its depth follows from the base alone (a quarter of it on each
 // side of the middle), which a low rectangle cannot hold.
@@ -277,13 +281,8 @@ bool gtk12_arrow_fits(GtkStyle *style, bool menuitem, gint arrow_type, gint widt
   Wide room = Wide{vertical ? height : width} - 2 * inset_depth;
   if ((base & 1) == 0) --base;
   if ((room & 1) == 0) --room;
-  const Wide depth = 2 * (base / 2 / 2) + 1;
-  return base >= 5 && room >= depth;
+  return base >= 5 && room >= gtk12_arrow_depth(base);
 }
-
-// The depth of GTK+ 1.2's triangle on a base of odd length: a quarter of the base on each
-// side of the middle row. A base of three would give a flat line; it keeps a tip.
-Wide gtk12_arrow_depth(Wide base) { return base >= 5 ? 2 * (base / 4) + 1 : (base + 1) / 2; }
 
 // GTK+ 1.2's triangle on the largest base of odd length that fits the rectangle less
 // `inset` on every side, centred; the inset shrinks where it would leave fewer than three
