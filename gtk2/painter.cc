@@ -291,6 +291,10 @@ bool is_vertical(gint arrow_type) {
   return arrow_type == GTK_ARROW_UP || arrow_type == GTK_ARROW_DOWN;
 }
 
+// The depth of GTK+ 1.2's triangle on a base of odd length: a quarter of the base on each
+// side of the middle row. A base of three would give a flat line; it keeps a tip.
+Wide gtk12_arrow_depth(Wide base) { return base >= 5 ? 2 * (base / 4) + 1 : (base + 1) / 2; }
+
 // Whether GTK+ 1.2's triangle, inset by the frame, is at least three pixels deep and stays
 // inside the rectangle: its depth follows from the base alone (a quarter of it on each
 // side of the middle), which a low rectangle cannot hold.
@@ -305,13 +309,12 @@ bool gtk12_arrow_fits(GtkStyle *style, bool menuitem, gint arrow_type, gint widt
   Wide room = Wide{vertical ? height : width} - 2 * inset_depth;
   if ((base & 1) == 0) --base;
   if ((room & 1) == 0) --room;
-  const Wide depth = 2 * (base / 2 / 2) + 1;
-  return base >= 5 && room >= depth;
+  return base >= 5 && room >= gtk12_arrow_depth(base);
 }
 
-// The largest triangle with a base of odd length and a tip half as deep that fits the
-// rectangle less `inset` on every side, centred; the inset shrinks where it would leave
-// fewer than three rows, its tip one pixel.
+// GTK+ 1.2's triangle on the largest base of odd length that fits the rectangle less
+// `inset` on every side, centred; the inset shrinks where it would leave fewer than three
+// rows. Drawn filled and outlined, so that its tip is one pixel.
 void draw_fitted_arrow(GdkWindow *window, GdkGC *gc, GdkRectangle *area,
                        gint arrow_type, gint x, gint y, gint width, gint height, Wide inset) {
   const bool vertical = is_vertical(arrow_type);
@@ -325,10 +328,12 @@ void draw_fitted_arrow(GdkWindow *window, GdkGC *gc, GdkRectangle *area,
   for (Wide i = std::max<Wide>(widest, 0); i >= 0; --i) {
     base = along - 2 * i;
     if ((base & 1) == 0) --base;
-    depth = (base + 1) / 2;
-    if (depth > across - 2 * i) {
-      depth = across - 2 * i;
-      base = 2 * depth - 1;
+    depth = gtk12_arrow_depth(base);
+    const Wide room = across - 2 * i;
+    if (depth > room) {
+      // The widest base whose triangle is no deeper than the room.
+      base = std::min(base, room >= 3 ? 2 * (room - 1 + (room & 1)) + 1 : 2 * room - 1);
+      depth = base >= 1 ? gtk12_arrow_depth(base) : 0;
     }
     if (depth >= 3) break;
   }
@@ -363,9 +368,10 @@ void draw_fitted_arrow(GdkWindow *window, GdkGC *gc, GdkRectangle *area,
 
 // GTK 2 boxes steppers and spin-button halves itself before it asks for the arrow, and
 // passes small rectangles: a stepper's when the arrow fills it, 5 x 3 pixels in a spin
-// button, less where another toolkit draws through GTK 2's style. Those arrows are the
-// largest triangle the rectangle holds; others keep GTK+ 1.2's figure while it fits.
-// GTK 2's "no arrow" draws nothing, not even the box.
+// button, less where another toolkit draws through GTK 2's style. Every arrow is GTK+
+// 1.2's figure while it fits (a stepper's without its box, which GTK 2 has drawn), else
+// the largest such triangle the rectangle holds. GTK 2's "no arrow" draws nothing, not
+// even the box.
 void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                 const gchar *detail, GtkArrowType arrow_type, gboolean fill, gint x, gint y,
@@ -379,7 +385,8 @@ void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   const bool stepper = detail_is(detail, "hscrollbar") || detail_is(detail, "vscrollbar");
   const bool spin = detail_is(detail, "spinbutton");
   const bool menuitem = detail_is(detail, "menuitem");
-  if (!stepper && !spin && gtk12_arrow_fits(style, menuitem, type, width, height)) {
+  if (stepper && gtk12_arrow_fits(style, menuitem, type, width, height)) fill = FALSE;
+  if (!spin && gtk12_arrow_fits(style, menuitem, type, width, height)) {
     if (fill && detail_is(detail, "trough") && !widget_is_progress_bar(widget)) {
       // This class's trough, which leaves the window's background alone.
       fill_trough(style, window, area, x, y, width, height);

@@ -10,11 +10,14 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -119,16 +122,107 @@ class Painter {
       error_ = name + ": the X server reported " + host::last_x_error();
       return;
     }
-    if (write_png(dir_ + "/" + name + ".png", out, &error_))
-      write_png(dir_ + "/" + name + "@2.png", doubled(out), &error_);
+    write_scales(name, out);
+    drawn_[name] = std::move(out);
+  }
+
+  // An image written before, or nullptr.
+  const Image *drawn(const std::string &name) const {
+    const auto it = drawn_.find(name);
+    return it == drawn_.end() ? nullptr : &it->second;
+  }
+
+  // A further image made of others' pixels rather than drawn, larger than the figure's
+  // cell of `cell_width` x `cell_height` it shows.
+  void add(const std::string &name, Image image, int cell_width, int cell_height) {
+    if (!ok()) return;
+    write_scales(name, image);
+    drawn_[name] = std::move(image);
+    cells_[name] = {cell_width, cell_height};
+  }
+
+  // The cell an image's figure is centred by: the image's own size, or the one it was
+  // added with.
+  std::pair<int, int> cell_of(const std::string &name) const {
+    const auto it = cells_.find(name);
+    if (it != cells_.end()) return it->second;
+    const Image &image = drawn_.at(name);
+    return {image.width, image.height};
   }
 
  private:
+  // NAME.png, and NAME@2.png with each pixel a 2 x 2 block.
+  void write_scales(const std::string &name, const Image &image) {
+    if (write_png(dir_ + "/" + name + ".png", image, &error_))
+      write_png(dir_ + "/" + name + "@2.png", doubled(image), &error_);
+  }
+
   std::string dir_;
   std::string error_;
+  std::map<std::string, Image> drawn_;
+  std::map<std::string, std::pair<int, int>> cells_;
 };
 
 gchar *detail(const char *d) { return const_cast<gchar *>(d); }
+
+// ---- Arrows ----------------------------------------------------------------------------
+
+// Insensitive as insensitive text is: the figure in fg[INSENSITIVE] over a white copy one
+// pixel right and down, one pixel larger each way than the figure's image.
+Image embossed(const Image &figure, GtkStyle *style) {
+  Image out{figure.width + 1, figure.height + 1, {}};
+  const auto opaque = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < figure.width && y < figure.height &&
+           figure.argb[static_cast<std::size_t>(y * figure.width + x)] != 0;
+  };
+  const std::uint32_t grey = 0xff000000u | host::rgb_of(style->fg[GTK_STATE_INSENSITIVE]);
+  const std::uint32_t white = 0xff000000u | host::rgb_of(style->white);
+  for (int y = 0; y < out.height; ++y)
+    for (int x = 0; x < out.width; ++x)
+      out.argb.push_back(opaque(x, y) ? grey : opaque(x - 1, y - 1) ? white : 0);
+  return out;
+}
+
+void draw_arrows(Painter &p, GtkStyle *style, GtkStyle *menu) {
+  const struct {
+    const char *name;
+    GtkArrowType type;
+  } arrows[] = {{"up", GTK_ARROW_UP},
+                {"down", GTK_ARROW_DOWN},
+                {"left", GTK_ARROW_LEFT},
+                {"right", GTK_ARROW_RIGHT}};
+  const auto with_insensitive = [&](const std::string &name, GtkStyle *st) {
+    if (const Image *figure = p.drawn(name))
+      p.add(name + "-insensitive", embossed(*figure, st), figure->width, figure->height);
+  };
+  for (const auto &arrow : arrows) {
+    // As GTK+ 1.2 draws them in an 11 x 11 stepper: the 7 x 7 glyph inside the frame,
+    // black; spin buttons, notebooks and expanders show the same.
+    const std::string name = std::string("arrow-") + arrow.name;
+    p.image(name, 11, 11, true, [&](GdkPixmap *pix) {
+      gtk_paint_arrow(style, pix, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
+                      detail("vscrollbar"), arrow.type, FALSE, 0, 0, 11, 11);
+    }, 2, 2, 7, 7);
+    with_insensitive(name, style);
+    // A submenu's arrow, in the item's text colour: 10 x 10 one pixel in, pointing right
+    // (left, right to left).
+    if (arrow.type != GTK_ARROW_LEFT && arrow.type != GTK_ARROW_RIGHT) continue;
+    const std::string menu_name = std::string("menu-arrow-") + arrow.name + "-";
+    for (GtkStateType state : {GTK_STATE_NORMAL, GTK_STATE_PRELIGHT})
+      p.image(menu_name + kStates[state], 10, 10, true, [&](GdkPixmap *pix) {
+        gtk_paint_arrow(menu, pix, state, GTK_SHADOW_OUT, nullptr, nullptr,
+                        detail("menuitem"), arrow.type, TRUE, 0, 0, 10, 10);
+      }, 1, 1, 7, 7);
+    with_insensitive(menu_name + "normal", menu);
+  }
+  // A combo box's arrow as GTK 2 lays it out: GtkArrow's 17 x 17 with no shadow, which
+  // leaves the 13 x 13 glyph inside the frame.
+  p.image("combo-arrow", 17, 17, true, [&](GdkPixmap *pix) {
+    gtk_paint_arrow(style, pix, GTK_STATE_NORMAL, GTK_SHADOW_NONE, nullptr, nullptr,
+                    detail("arrow"), GTK_ARROW_DOWN, FALSE, 0, 0, 17, 17);
+  }, 2, 2, 13, 13);
+  with_insensitive("combo-arrow", style);
+}
 
 void draw_images(Painter &p, GtkStyle *style, GtkStyle *menu) {
   const struct {
@@ -210,28 +304,7 @@ void draw_images(Painter &p, GtkStyle *style, GtkStyle *menu) {
                   detail("trough"), 0, 0, 2, 2);
   });
 
-  // Arrows as GTK+ 1.2 draws them in an 11 x 11 stepper: the 7 x 7 glyph inside the frame,
-  // black in every state.
-  const struct {
-    const char *name;
-    GtkArrowType type;
-  } arrows[] = {{"up", GTK_ARROW_UP},
-                {"down", GTK_ARROW_DOWN},
-                {"left", GTK_ARROW_LEFT},
-                {"right", GTK_ARROW_RIGHT}};
-  for (const auto &arrow : arrows) {
-    p.image(std::string("arrow-") + arrow.name, 11, 11, true, [&](GdkPixmap *pix) {
-      gtk_paint_arrow(style, pix, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
-                      detail("vscrollbar"), arrow.type, FALSE, 0, 0, 11, 11);
-    }, 2, 2, 7, 7);
-    // A menu item's arrow, in its text colour: 10 x 10 one pixel in.
-    for (GtkStateType state : {GTK_STATE_NORMAL, GTK_STATE_PRELIGHT, GTK_STATE_INSENSITIVE})
-      p.image(std::string("menu-arrow-") + arrow.name + "-" + kStates[state], 10, 10, true,
-              [&](GdkPixmap *pix) {
-                gtk_paint_arrow(menu, pix, state, GTK_SHADOW_OUT, nullptr, nullptr,
-                                detail("menuitem"), arrow.type, TRUE, 0, 0, 10, 10);
-              }, 1, 1, 7, 7);
-  }
+  draw_arrows(p, style, menu);
 
   // Separators: hline and vline, with their one-pixel ends, for border-image slices of 1.
   p.image("separator-horizontal", 4, 2, false, [&](GdkPixmap *pix) {
@@ -254,6 +327,105 @@ void draw_images(Painter &p, GtkStyle *style, GtkStyle *menu) {
                        0, 16, 10, GTK_ORIENTATION_HORIZONTAL);
     }, 2, 0, 6, 10);
   }
+}
+
+// GTK 3 stretches an image over its node's box, and places background images at half
+// pixels where the node and the image differ in parity: both blur the figure. Gradients
+// are sampled at pixel centres, so a figure made of gradient layers is sharp at any size
+// of its node. The figure's cell is centred in the node's content box; in the free
+// direction (`tall`: the height) each pixel lands on the row below the half-way point,
+// in the other it is sharp where the content box has the cell's parity (odd, for the
+// engine's figures). The white copy of an embossed figure reaches one pixel past the cell
+// into the padding.
+std::string figure_layers(const Image &image, int cell_width, int cell_height, bool tall) {
+  const int along = tall ? image.height : image.width;  // the free direction
+  const int across = tall ? image.width : image.height;
+  const int cell_along = tall ? cell_height : cell_width;
+  const int cell_across = tall ? cell_width : cell_height;
+  const auto pixel = [&](int a, int c) {
+    return image.argb[static_cast<std::size_t>(tall ? a * image.width + c : c * image.width + a)];
+  };
+  const auto profile = [&](int c) {
+    std::vector<std::uint32_t> line;
+    for (int a = 0; a < along; ++a) line.push_back(pixel(a, c));
+    return line;
+  };
+  const auto px = [](double v) {
+    char text[48];
+    std::snprintf(text, sizeof text, "calc(50%% %c %gpx)", v < 0 ? '-' : '+', v < 0 ? -v : v);
+    return std::string(text);
+  };
+  const auto colour = [](std::uint32_t argb) {
+    char text[16];
+    std::snprintf(text, sizeof text, "#%06x", argb & 0xffffffu);
+    return std::string(text);
+  };
+  std::string images, positions, sizes;
+  for (int c = 0; c < across;) {
+    const std::vector<std::uint32_t> line = profile(c);
+    int end = c + 1;
+    while (end < across && profile(end) == line) ++end;
+    if (std::any_of(line.begin(), line.end(), [](std::uint32_t v) { return v != 0; })) {
+      std::string stops;
+      for (int a = 0; a < along;) {
+        int run = a + 1;
+        while (run < along && line[static_cast<std::size_t>(run)] == line[static_cast<std::size_t>(a)]) ++run;
+        if (line[static_cast<std::size_t>(a)] != 0) {
+          const std::string from = px(a - cell_along / 2.0 - 0.25);
+          const std::string to = px(run - cell_along / 2.0 - 0.25);
+          const std::string ink = colour(line[static_cast<std::size_t>(a)]);
+          stops += ", transparent " + from + ", " + ink + " " + from + ", " + ink + " " + to +
+                   ", transparent " + to;
+        }
+        a = run;
+      }
+      const int width = end - c;
+      const std::string offset = px(c + (width - cell_across) / 2.0);
+      images += std::string(images.empty() ? "" : ", ") + "linear-gradient(" +
+                (tall ? "to bottom" : "to right") + stops + ")";
+      // A pixel longer than the box at both ends, for an embossed figure's white copy.
+      positions += std::string(positions.empty() ? "" : ", ") +
+                   (tall ? offset + " 50%" : "50% " + offset);
+      const std::string length = "calc(100% + 2px)", breadth = std::to_string(width) + "px";
+      sizes += std::string(sizes.empty() ? "" : ", ") +
+               (tall ? breadth + " " + length : length + " " + breadth);
+    }
+    c = end;
+  }
+  return "background-image: " + images + "; background-position: " + positions +
+         "; background-size: " + sizes +
+         "; background-repeat: no-repeat; background-origin: content-box; "
+         "background-clip: border-box";
+}
+
+// The sheet with each {{NAME}} (or {{NAME wide}}, for a node whose width is free) replaced
+// by the figure of image NAME as background layers, the names in `named`; false for a
+// name no image has.
+bool expand_figures(const std::string &sheet, const Painter &p, std::string *out,
+                    std::set<std::string> *named, std::string *error) {
+  out->clear();
+  std::size_t at = 0;
+  for (std::size_t open; (open = sheet.find("{{", at)) != std::string::npos;) {
+    const std::size_t close = sheet.find("}}", open);
+    if (close == std::string::npos) {
+      *error = "an unclosed {{ in the sheet";
+      return false;
+    }
+    std::string name = sheet.substr(open + 2, close - open - 2);
+    const bool wide = name.size() > 5 && name.compare(name.size() - 5, 5, " wide") == 0;
+    if (wide) name.resize(name.size() - 5);
+    const Image *image = p.drawn(name);
+    if (image == nullptr) {
+      *error = "the sheet names a figure that is not drawn: " + name;
+      return false;
+    }
+    const auto [cell_width, cell_height] = p.cell_of(name);
+    *out += sheet.substr(at, open - at) + figure_layers(*image, cell_width, cell_height, !wide);
+    named->insert(name);
+    at = close + 2;
+  }
+  *out += sheet.substr(at);
+  return true;
 }
 
 // The sheet's colours: each style's colours by role and state, and GTK's shades of bg.
@@ -336,15 +508,26 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "%s: %s\n", m.domain.c_str(), m.text.c_str());
     status = 1;
   }
+  std::string expanded;
+  std::set<std::string> figures;
+  if (status == 0 && !expand_figures(sheet.str(), painter, &expanded, &figures, &error)) {
+    std::fprintf(stderr, "%s: %s\n", argv[2], error.c_str());
+    status = 1;
+  }
   if (status == 0) {
     const std::string path = dir + "/gtk.css";
     std::ofstream out(path + ".new");
-    out << colour_block(styles) << with_scaled_images(with_tiled_edges(sheet.str()));
+    out << colour_block(styles) << with_scaled_images(with_tiled_edges(expanded));
     out.close();
     if (!out || std::rename((path + ".new").c_str(), path.c_str()) != 0) {
       std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
       status = 1;
     }
+    // A figure the sheet shows only as layers is not shipped as an image.
+    for (const std::string &name : figures)
+      if (expanded.find("images/" + name + ".png") == std::string::npos)
+        for (const char *suffix : {".png", "@2.png"})
+          std::filesystem::remove(dir + "/images/" + name + suffix, made);
   }
   brindle_gtk3::unload_theme(&theme);
   host::close_display();

@@ -641,9 +641,9 @@ TEST_F(Widgets, IndicatorsKeepTheirDistanceFromTheLabelAndMenusShowOnlyMarkedOne
   settle();
 }
 
-// A stepper's arrow is as deep as half its base, not GTK+ 1.2's flat 7 x 3 of an 11-pixel
-// stepper; a scale's trough lies in a sunken frame.
-TEST_F(Widgets, StepperArrowsAreFullTrianglesAndTheScaleTroughIsFramed) {
+// A stepper's arrow is GTK+ 1.2's 7 x 3 of an 11-pixel stepper, as the GTK 3 theme's
+// image of it; a scale's trough lies in a sunken frame.
+TEST_F(Widgets, StepperArrowsAreTheEnginesFigureAndTheScaleTroughIsFramed) {
   const Pixels p = read(gallery->window->window);
   for (GtkWidget *scrollbar : gallery->scrollbars) {
     const GdkRectangle r = in_toplevel(scrollbar);
@@ -655,7 +655,7 @@ TEST_F(Widgets, StepperArrowsAreFullTrianglesAndTheScaleTroughIsFramed) {
     const GdkRectangle arrow =
         bounds(inner, [&](int x, int y) { return p.at(x, y) == black; });
     EXPECT_EQ(vertical ? arrow.width : arrow.height, 7);
-    EXPECT_EQ(vertical ? arrow.height : arrow.width, 4);
+    EXPECT_EQ(vertical ? arrow.height : arrow.width, 3);
   }
 
   GtkWidget *scale = gallery->ranges.front();

@@ -110,11 +110,14 @@ void scrollbar(Cell &c, GtkStyle *s, int w, int h, bool vertical) {
         });
 }
 
-// GtkScale: the trough's window, and the 31 x 11 slider window two pixels in.
+// GtkScale: the trough's window in a sunken frame, as the GTK 2 twin draws a scale's
+// trough, and the 31 x 11 slider window two pixels in.
 void scale(Cell &c, GtkStyle *s, int w, int h, bool vertical) {
   c.whole(s, [&](GdkPixmap *p) {
     gtk_paint_box(s, p, GTK_STATE_ACTIVE, GTK_SHADOW_IN, nullptr, nullptr, detail("trough"), 0,
                   0, w, h);
+    gtk_paint_shadow(s, p, GTK_STATE_ACTIVE, GTK_SHADOW_IN, nullptr, nullptr, detail("trough"),
+                     0, 0, w, h);
   });
   const int sw = vertical ? 11 : 31, sh = vertical ? 31 : 11;
   c.put(vertical ? 2 : kScaleSliderStart, vertical ? kScaleSliderStart : 2, sw, sh, s,
