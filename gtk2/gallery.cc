@@ -37,8 +37,8 @@ GtkWidget *buttons(Gallery &gallery) {
   GtkWidget *entry = gtk_entry_new();
   gtk_entry_set_text(GTK_ENTRY(entry), "Entry");
   gtk_box_pack_start(GTK_BOX(box), entry, FALSE, FALSE, 0);
-  GtkWidget *spin = gtk_spin_button_new_with_range(0, 100, 1);
-  gtk_box_pack_start(GTK_BOX(box), spin, FALSE, FALSE, 0);
+  gallery.spin = gtk_spin_button_new_with_range(0, 100, 1);
+  gtk_box_pack_start(GTK_BOX(box), gallery.spin, FALSE, FALSE, 0);
   return box;
 }
 

@@ -16,6 +16,7 @@ struct Gallery {
   GtkWidget *menu = nullptr;           // a popup menu, shown by popup_menu
   GtkWidget *menu_item = nullptr;      // its first item
   GtkWidget *button = nullptr;
+  GtkWidget *spin = nullptr;           // a spin button at 0, its lower limit
   GtkWidget *checked = nullptr;        // a check button that is on
   GtkWidget *unchecked = nullptr;
   // Ruled, its first column sortable but unsorted, the first row selected; a column of

@@ -283,8 +283,9 @@ bool gtk12_arrow_fits(GtkStyle *style, bool menuitem, gint arrow_type, gint widt
 
 // The largest triangle with a base of odd length and a tip half as deep that fits the
 // rectangle less `inset` on every side, centred; the inset shrinks where it would leave
-// fewer than three rows. Drawn filled and outlined, so that its tip is one pixel.
-void draw_fitted_arrow(GdkWindow *window, GdkGC *gc, GdkRectangle *area,
+// fewer than three rows. Drawn filled and outlined, so that its tip is one pixel. An
+// insensitive arrow's white copy lies one pixel right and down, as insensitive text's does.
+void draw_fitted_arrow(GdkWindow *window, const MarkPen &pen, GdkRectangle *area,
                        gint arrow_type, gint x, gint y, gint width, gint height, Wide inset) {
   const bool vertical = is_vertical(arrow_type);
   const Wide along = vertical ? width : height;  // the base's direction
@@ -315,11 +316,10 @@ void draw_fitted_arrow(GdkWindow *window, GdkGC *gc, GdkRectangle *area,
   const auto point = [vertical](Wide a, Wide b) {
     return vertical ? GdkPoint{to_gint(a), to_gint(b)} : GdkPoint{to_gint(b), to_gint(a)};
   };
-  GdkPoint points[3] = {point(start, base_across), point(start + base - 1, base_across),
-                        point(tip_along, tip_across)};
-  ClipScope clip(area, {gc});
-  gdk_draw_polygon(window, gc, TRUE, points, 3);
-  gdk_draw_polygon(window, gc, FALSE, points, 3);
+  const GdkPoint points[3] = {point(start, base_across), point(start + base - 1, base_across),
+                              point(tip_along, tip_across)};
+  ClipScope clip(area, {pen.gc});
+  draw_mark_triangle(window, pen, area, points);
 }
 
 // GTK 2 boxes steppers and spin-button halves itself before it asks for the arrow, and
@@ -358,8 +358,9 @@ void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   const Wide inset = spin       ? 0
                      : menuitem ? 1
                                 : std::max(style_xthickness(style), style_ythickness(style));
-  draw_fitted_arrow(window, menuitem ? style->fg_gc[state_type] : style->black_gc, area, type,
-                    x, y, width, height, inset);
+  const MarkPen pen = mark_pen(style, menuitem ? style->fg_gc[state_type] : style->black_gc,
+                               state_type == GTK_STATE_INSENSITIVE);
+  draw_fitted_arrow(window, pen, area, type, x, y, width, height, inset);
 }
 
 // The check and radio indicators fill their whole rectangle: the frame GTK+ 1.2 drew
@@ -376,17 +377,6 @@ bool shows_indicator(gint shadow_type, const gchar *detail) {
          shadow_type == GTK_SHADOW_ETCHED_IN;
 }
 
-// The bar of a partly checked indicator: across the field less one pixel at each end, two
-// rows thick on an even field and three on an odd one, through its middle.
-void draw_partly_checked_bar(GdkWindow *window, GdkGC *gc, GdkRectangle *area, Wide x,
-                             Wide y, Wide width, Wide height) {
-  const Wide thickness = std::min<Wide>(height, height % 2 == 0 ? 2 : 3);
-  const Wide inset = width > 4 ? 1 : 0;
-  ClipScope clip(area, {gc});
-  draw_rectangle(window, gc, true, x + inset, y + (height - thickness) / 2, width - 2 * inset,
-                 thickness);
-}
-
 // GTK 2 passes a checked check button as NORMAL: its frame takes the ACTIVE colours GTK+
 // 1.2 passed.
 void draw_check(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
@@ -397,6 +387,7 @@ void draw_check(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   const gint shadow = enum_bits(shadow_type);
   // An indicator takes no size from the window: nothing is drawn in an empty rectangle.
   if (width <= 0 || height <= 0 || !shows_indicator(shadow, detail)) return;
+  const IndicatorLook look = indicator_look(state_type, detail);
   if (detail_is(detail, "checkbutton") && shadow == GTK_SHADOW_IN &&
       state_type == GTK_STATE_NORMAL)
     state_type = GTK_STATE_ACTIVE;
@@ -411,15 +402,12 @@ void draw_check(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                      width, height);
     return;
   }
-  check_figure(style, window, state_type, shadow == GTK_SHADOW_ETCHED_IN ? GTK_SHADOW_OUT : shadow,
-               area, widget, detail, to_gint(fx), to_gint(fy), to_gint(fw), to_gint(fh));
-  if (shadow == GTK_SHADOW_ETCHED_IN)
-    draw_partly_checked_bar(window, style->black_gc, area, fx, fy, fw, fh);
+  check_figure(style, window, state_type, shadow, area, widget, detail, to_gint(fx),
+               to_gint(fy), to_gint(fw), to_gint(fh), look);
 }
 
 // The radio figure inside the rectangle: GTK+ 1.2's rings reach one pixel beyond the
 // figure's own rectangle, which is inset by the frame's thickness as the check's field is.
-// Partly checked: the bar in place of the dot.
 void draw_option(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                  GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                  const gchar *detail, gint x, gint y, gint width, gint height) {
@@ -434,11 +422,8 @@ void draw_option(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   const Wide fw = Wide{width} - 2 * xt;
   const Wide fh = Wide{height} - 2 * yt;
   if (fw <= 0 || fh <= 0) return;
-  option_figure(style, window, state_type,
-                shadow == GTK_SHADOW_ETCHED_IN ? GTK_SHADOW_OUT : shadow, area, widget, detail,
-                to_gint(fx), to_gint(fy), to_gint(fw), to_gint(fh));
-  if (shadow == GTK_SHADOW_ETCHED_IN)
-    draw_partly_checked_bar(window, style->black_gc, area, fx + 1, fy + 1, fw - 2, fh - 2);
+  option_figure(style, window, state_type, shadow, area, widget, detail, to_gint(fx),
+                to_gint(fy), to_gint(fw), to_gint(fh), indicator_look(state_type, detail));
 }
 
 // GTK 2's rectangle is the area the focus takes; GTK+ 1.2's outline passes through its

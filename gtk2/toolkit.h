@@ -42,6 +42,11 @@ inline bool widget_owns_window(GdkWindow *drawable, GtkWidget *widget) {
 inline gint slider_origin_x(gint x) { return x; }
 inline gint slider_origin_y(gint y) { return y; }
 
+// GTK 2 programs have indicators and arrows that cannot be used, with no label to grey
+// beside them (tree toggles, steppers at their end): an insensitive one is dimmed, a check
+// or radio held down shows it, and a partly checked one shows a bar.
+inline constexpr bool twin_indicators = true;
+
 }  // namespace brindle
 
 #endif

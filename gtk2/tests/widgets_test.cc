@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -402,12 +404,6 @@ GdkRectangle bounds(const GdkRectangle &r, Keep keep) {
   return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-bool contains(const GdkRectangle &outer, const GdkRectangle &inner) {
-  return inner.x >= outer.x && inner.y >= outer.y &&
-         inner.x + inner.width <= outer.x + outer.width &&
-         inner.y + inner.height <= outer.y + outer.height;
-}
-
 // An indicator's field: inside the frame (or the outer ring) of the figure found in `where`,
 // whose first pixel shows the background around it.
 GdkRectangle indicator_field(const Pixels &p, const GdkRectangle &where, int thickness) {
@@ -506,44 +502,159 @@ TEST_F(Widgets, AnUnsortedHeaderIsEmptyAndTheStatusBarHasItsGrip) {
   EXPECT_GE(dark, 2 * 3 * 3);
 }
 
-// Two indicators of the same kind and state differ only by their mark: the pixels that
-// differ lie within the field (inside the check box's frame, the radio button's rings) of
-// the one without a mark, and they are black. Insensitive indicators keep GTK+ 1.2's normal colours; a partly checked
-// one shows a bar.
-TEST_F(Widgets, IndicatorsDifferOnlyByTheirMark) {
+// The pixels of `r` that are not as the insensitive figure makes them from its sensitive
+// twin: every pixel of the mark (black in the sensitive one, within `r`) in fg[INSENSITIVE], a white
+// copy of it one pixel right and down, the rest of a white field in bg[INSENSITIVE], and
+// every other pixel as it was.
+// On failure, `picture` shows the insensitive one by rows: 'K' black, 'g' fg[INSENSITIVE],
+// 'w' white, 'b' bg[INSENSITIVE], '?' other colours; upper case where it is unlike.
+int unlike_insensitive_figure(const Pixels &sensitive, const Pixels &insensitive,
+                              const GdkRectangle &r, GtkStyle *style, std::string *picture) {
+  const guint32 black = style->black.pixel;
+  const guint32 white = style->white.pixel;
+  const guint32 grey = style->fg[GTK_STATE_INSENSITIVE].pixel;
+  const guint32 bg = style->bg[GTK_STATE_INSENSITIVE].pixel;
+  int unlike = 0;
+  for (int y = r.y; y < r.y + r.height; ++y) {
+    for (int x = r.x; x < r.x + r.width; ++x) {
+      const guint32 was = sensitive.at(x, y);
+      const bool copy = inside(r, x - 1, y - 1) && sensitive.at(x - 1, y - 1) == black;
+      const guint32 expected = was == black ? grey : copy ? white : was == white ? bg : was;
+      const guint32 is = insensitive.at(x, y);
+      const char letter = is == black ? 'k' : is == grey ? 'g' : is == white ? 'w'
+                          : is == bg  ? 'b' : '?';
+      *picture += is == expected ? letter : static_cast<char>(std::toupper(letter));
+      unlike += is != expected;
+    }
+    *picture += '\n';
+  }
+  return unlike;
+}
+
+GtkWidget *find_arrow(GtkWidget *widget) {
+  if (GTK_IS_ARROW(widget)) return widget;
+  GtkWidget *found = nullptr;
+  if (GTK_IS_CONTAINER(widget))
+    gtk_container_forall(GTK_CONTAINER(widget), [](GtkWidget *child, gpointer data) {
+      auto *result = static_cast<GtkWidget **>(data);
+      if (*result == nullptr) *result = find_arrow(child);
+    }, &found);
+  return found;
+}
+
+// A child window's rectangle in its toplevel's window.
+GdkRectangle window_in_toplevel(GdkWindow *window, GtkWidget *toplevel) {
+  gint x = 0, y = 0, ox = 0, oy = 0, width = 0, height = 0;
+  gdk_window_get_origin(window, &x, &y);
+  gdk_window_get_origin(toplevel->window, &ox, &oy);
+  gdk_drawable_get_size(window, &width, &height);
+  return {x - ox, y - oy, width, height};
+}
+
+// Each insensitive indicator and arrow against its sensitive twin, the same widget made
+// insensitive (or its range at its limit) in place: the two differ, and the insensitive one
+// is the figure insensitive text has, in the mark's place.
+TEST_F(Widgets, InsensitiveIndicatorsAndArrowsAreDrawnAsInsensitiveText) {
+  GtkTreeView *view = GTK_TREE_VIEW(gallery->tree);
+  GtkTreeViewColumn *toggles = gtk_tree_view_get_column(view, 1);
+  GList *renderers = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(toggles));
+  GObject *toggle = G_OBJECT(renderers->data);
+  g_list_free(renderers);
+  GtkAdjustment *stepped = gtk_range_get_adjustment(GTK_RANGE(gallery->scrollbars[1]));
+  GtkAdjustment *spun = gtk_spin_button_get_adjustment(GTK_SPIN_BUTTON(gallery->spin));
+
+  const auto left_of_label = [](GtkWidget *w) {
+    const GdkRectangle r = in_toplevel(w);
+    return GdkRectangle{r.x, r.y, in_toplevel(gtk_bin_get_child(GTK_BIN(w))).x - r.x,
+                        r.height};
+  };
+  const auto field_of = [](GtkWidget *w, GdkRectangle where) {
+    return [w, where](const Pixels &p) { return indicator_field(p, where, w->style->xthickness); };
+  };
+  const auto sensitive = [](GtkWidget *w) {
+    return [w](bool on) { gtk_widget_set_sensitive(w, on); };
+  };
   struct Case {
     const char *name;
-    GtkWidget *marked;
-    GtkWidget *plain;
+    GtkWidget *widget;
+    bool in_menu;
+    std::function<void(bool)> make_sensitive;
+    std::function<GdkRectangle(const Pixels &)> where;
   };
+  // Row 1's toggle, partly on and not selected.
+  GtkTreePath *row = gtk_tree_path_new_from_string("1");
+  GdkRectangle cell;
+  gtk_tree_view_get_background_area(view, row, toggles, &cell);
+  gtk_tree_path_free(row);
+  gint cx = 0, cy = 0;
+  gtk_tree_view_convert_bin_window_to_widget_coords(view, cell.x, cell.y, &cx, &cy);
+  const GdkRectangle tree = in_toplevel(gallery->tree);
+  const GdkRectangle vbar = in_toplevel(gallery->scrollbars[1]);
+  const GdkRectangle panel = window_in_toplevel(GTK_SPIN_BUTTON(gallery->spin)->panel,
+                                                gallery->window);
+  GtkWidget *combo_arrow = find_arrow(gallery->combo);
+  ASSERT_NE(combo_arrow, nullptr);
+  const GdkRectangle arrow = in_toplevel(combo_arrow);
   const Case cases[] = {
-      {"insensitive check", gallery->insensitive_checked, gallery->insensitive_unchecked},
-      {"insensitive radio", gallery->insensitive_radio_on, gallery->insensitive_radio_off},
-      {"partly checked", gallery->partly, gallery->unchecked},
+      {"check button", gallery->checked, false, sensitive(gallery->checked),
+       field_of(gallery->checked, left_of_label(gallery->checked))},
+      // Inside the round field: its corners are the rings'.
+      {"radio button", gallery->insensitive_radio_on, false,
+       sensitive(gallery->insensitive_radio_on),
+       [radio = left_of_label(gallery->insensitive_radio_on)](const Pixels &p) {
+         const GdkRectangle f = indicator_field(p, radio, 2);
+         return GdkRectangle{f.x + 1, f.y + 1, f.width - 2, f.height - 2};
+       }},
+      {"tree toggle", gallery->tree, false,
+       [toggle](bool on) { g_object_set(toggle, "activatable", on, nullptr); },
+       field_of(gallery->tree, {tree.x + cx, tree.y + cy, cell.width, cell.height})},
+      {"check menu item", gallery->check_item, true, sensitive(gallery->check_item),
+       field_of(gallery->check_item, left_of_label(gallery->check_item))},
+      {"combo box arrow", gallery->combo, false, sensitive(gallery->combo),
+       [arrow](const Pixels &) {
+         return GdkRectangle{arrow.x, arrow.y, arrow.width + 1, arrow.height + 1};
+       }},
+      {"spin button's arrow at its limit", gallery->spin, false,
+       [spun](bool on) { gtk_adjustment_set_value(spun, on ? 50 : 0); },
+       // The lower half, inside its frame.
+       [panel](const Pixels &) {
+         return GdkRectangle{panel.x + 2, panel.y + panel.height / 2 + 2, panel.width - 4,
+                             panel.height / 2 - 4};
+       }},
+      {"stepper at its end", gallery->scrollbars[1], false,
+       [stepped](bool on) { gtk_adjustment_set_value(stepped, on ? 30 : 0); },
+       // The first stepper, 11 x 11, inside its frame but for the copy's last column and row.
+       [vbar](const Pixels &) { return GdkRectangle{vbar.x + 4, vbar.y + 4, 8, 8}; }},
   };
-  const Pixels p = read(gallery->window->window);
   for (const Case &c : cases) {
-    GtkStyle *style = c.plain->style;
-    const GdkRectangle a = in_toplevel(c.marked);
-    const GdkRectangle b = in_toplevel(c.plain);
-    ASSERT_EQ(a.height, b.height) << c.name;
-    // The indicator lies left of the label.
-    const int width = in_toplevel(gtk_bin_get_child(GTK_BIN(c.plain))).x - b.x;
-    const GdkRectangle strip{b.x, b.y, width, b.height};
-    const GdkRectangle field = indicator_field(p, strip, style->xthickness);
-    const auto differs = [&](int x, int y) { return p.at(x, y) != p.at(x - b.x + a.x, y - b.y + a.y); };
-    const GdkRectangle mark = bounds(strip, differs);
-    ASSERT_GT(mark.width, 0) << c.name << ": no mark";
-    EXPECT_TRUE(contains(field, mark))
-        << c.name << ": field " << field.x << "," << field.y << " " << field.width << "x"
-        << field.height << ", differences " << mark.x << "," << mark.y << " " << mark.width
-        << "x" << mark.height;
-    for (int y = mark.y; y < mark.y + mark.height; ++y)
-      for (int x = mark.x; x < mark.x + mark.width; ++x)
-        if (differs(x, y)) {
-          EXPECT_EQ(p.at(x - b.x + a.x, y - b.y + a.y), style->black.pixel) << c.name;
-        }
+    const auto pixels = [&](bool on) {
+      c.make_sensitive(on);
+      if (c.in_menu) popup_menu(*gallery, 40, 40);
+      gtk_widget_queue_draw(gallery->window);
+      settle();
+      Pixels p = read(c.in_menu ? GTK_MENU(gallery->menu)->toplevel->window
+                                : gallery->window->window);
+      if (c.in_menu) {
+        gtk_menu_popdown(GTK_MENU(gallery->menu));
+        settle();
+      }
+      return p;
+    };
+    const Pixels off = pixels(false);
+    const Pixels on = pixels(true);
+    const GdkRectangle r = c.where(on);
+    ASSERT_GT(r.width, 0) << c.name;
+    int differing = 0;
+    for (int y = r.y; y < r.y + r.height; ++y)
+      for (int x = r.x; x < r.x + r.width; ++x) differing += on.at(x, y) != off.at(x, y);
+    EXPECT_GT(differing, 0) << c.name << ": as its sensitive twin";
+    std::string picture;
+    EXPECT_EQ(unlike_insensitive_figure(on, off, r, c.widget->style, &picture), 0)
+        << c.name << ":\n" << picture;
   }
+  gtk_adjustment_set_value(spun, 0);
+  gtk_adjustment_set_value(stepped, 0);
+  settle();
 }
 
 // A partly checked indicator shows a black bar across its field and nothing else black
@@ -650,9 +761,11 @@ TEST_F(Widgets, StepperArrowsAreFullTrianglesAndTheScaleTroughIsFramed) {
     // The first stepper: 11 x 11, two pixels in from the scrollbar's corner.
     const GdkRectangle stepper{r.x + 2, r.y + 2, 11, 11};
     const GdkRectangle inner{stepper.x + 2, stepper.y + 2, 7, 7};
+    // A stepper at the end of its range draws its arrow as insensitive text is drawn.
     const guint32 black = scrollbar->style->black.pixel;
-    const GdkRectangle arrow =
-        bounds(inner, [&](int x, int y) { return p.at(x, y) == black; });
+    const guint32 dimmed = scrollbar->style->fg[GTK_STATE_INSENSITIVE].pixel;
+    const GdkRectangle arrow = bounds(
+        inner, [&](int x, int y) { return p.at(x, y) == black || p.at(x, y) == dimmed; });
     EXPECT_EQ(vertical ? arrow.width : arrow.height, 7);
     EXPECT_EQ(vertical ? arrow.height : arrow.width, 4);
   }

@@ -153,7 +153,11 @@ Window *Qt5::widgets = nullptr;
 
 bool is_black(QRgb c) { return (c & 0xffffff) == 0; }
 
-// The rows (or, for a left or right arrow, the columns) of black pixels in `r`: their
+// An arrow's pixels: black, or the theme's insensitive text colour where the arrow cannot
+// be used (a spin box or scrollbar at the end of its range).
+bool is_arrow(QRgb c) { return is_black(c) || (c & 0xffffff) == 0x808080; }
+
+// The rows (or, for a left or right arrow, the columns) of the arrow's pixels in `r`: their
 // extents across, from the tip to the base.
 struct Stripe {
   int from;
@@ -170,7 +174,7 @@ std::vector<Stripe> stripes(const QImage &image, const QRect &r, bool vertical) 
     for (int j = 0; j < length; ++j) {
       const int x = vertical ? r.x() + j : r.x() + i;
       const int y = vertical ? r.y() + i : r.y() + j;
-      if (!is_black(image.pixel(x, y))) continue;
+      if (!is_arrow(image.pixel(x, y))) continue;
       if (from < 0) from = j;
       to = j;
     }
