@@ -257,6 +257,26 @@ void give_focus(GtkWidget *widget) {
   settle();
 }
 
+void hold_down(GtkWidget *button, bool down) {
+  const auto send = [button](GdkEventType type) {
+    GdkEvent *event = gdk_event_new(type);
+    GdkWindow *input = GDK_WINDOW(g_object_ref(GTK_BUTTON(button)->event_window));
+    if (type == GDK_ENTER_NOTIFY || type == GDK_LEAVE_NOTIFY) {
+      event->crossing.window = input;
+      event->crossing.detail = GDK_NOTIFY_NONLINEAR;
+    } else {
+      event->button.window = input;
+      event->button.button = 1;
+      event->button.x = event->button.y = 2;
+    }
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+  };
+  send(down ? GDK_ENTER_NOTIFY : GDK_LEAVE_NOTIFY);
+  send(down ? GDK_BUTTON_PRESS : GDK_BUTTON_RELEASE);
+  settle();
+}
+
 void settle() {
   for (int i = 0; i < 40; ++i) {
     while (gtk_events_pending()) gtk_main_iteration();

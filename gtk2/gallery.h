@@ -54,6 +54,11 @@ GtkWidget *popup_combo(Gallery &gallery);
 // window manager's focus change does, and lets GTK redraw.
 void give_focus(GtkWidget *widget);
 
+// Holds `button` down with the pointer over it (the pointer comes in, the first button
+// goes down), or lets it go again with the pointer leaving first, so that it is not
+// clicked; as GDK reports them. Lets GTK redraw.
+void hold_down(GtkWidget *button, bool down);
+
 // Runs GTK until every window has been drawn.
 void settle();
 

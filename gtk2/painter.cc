@@ -601,7 +601,9 @@ bool shows_plus(gint expander_style) {
   }
 }
 
-void draw_expander(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type*/,
+// Under the pointer (PRELIGHT) its field takes the prelight background, as a button
+// under the pointer does.
+void draw_expander(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                    GdkRectangle *area, GtkWidget *widget, const gchar * /*detail*/, gint x,
                    gint y, GtkExpanderStyle expander_style) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
@@ -609,7 +611,8 @@ void draw_expander(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type
   const Wide side = expander_side(widget);
   const Wide left = Wide{x} - side / 2;
   const Wide top = Wide{y} - side / 2;
-  GdkGC *field = style->base_gc[GTK_STATE_NORMAL];
+  GdkGC *field = state_type == GTK_STATE_PRELIGHT ? style->bg_gc[GTK_STATE_PRELIGHT]
+                                                  : style->base_gc[GTK_STATE_NORMAL];
   GdkGC *pen = style->fg_gc[GTK_STATE_NORMAL];
   ClipScope clip(area, {field, pen});
   draw_rectangle(window, field, true, left, top, side, side);

@@ -228,7 +228,7 @@ TEST_F(Widgets, ACheckedCheckButtonsFrameTakesTheActiveColours) {
 
 // Tree rows as GTK+ 1.2's lists painted theirs: the others in the base colour, the selected
 // row (of a view without the focus) in the ACTIVE base; the open row's expander a square
-// with a minus.
+// with a minus, whose field changes under the pointer.
 TEST_F(Widgets, TreeRowsAndExpandersLookLikeGtk12Lists) {
   GtkTreeView *view = GTK_TREE_VIEW(gallery->tree);
   const Pixels p = read(gallery->window->window);
@@ -281,6 +281,28 @@ TEST_F(Widgets, TreeRowsAndExpandersLookLikeGtk12Lists) {
   }
   // Across the middle row: base, the frame, the field, the minus, the field, the frame.
   EXPECT_NE(row.find("FWFFFFFFFWF"), std::string::npos) << row;
+
+  // Under the pointer, as GTK sees it from a motion over the square, the field takes the
+  // prelight background.
+  const std::size_t square = row.find("FWFFFFFFFWF");
+  ASSERT_NE(square, std::string::npos);
+  gint bx = 0;
+  gint by = 0;
+  gtk_tree_view_convert_widget_to_bin_window_coords(view, x + int(square) + 5, y, &bx, &by);
+  GdkEvent *motion = gdk_event_new(GDK_MOTION_NOTIFY);
+  motion->motion.window = GDK_WINDOW(g_object_ref(gtk_tree_view_get_bin_window(view)));
+  motion->motion.x = bx;
+  motion->motion.y = by;
+  gtk_main_do_event(motion);
+  gdk_event_free(motion);
+  settle();
+  const Pixels prelit = read(gallery->window->window);
+  EXPECT_EQ(prelit.at(r.x + x + int(square) + 1, r.y + y), style->bg[GTK_STATE_PRELIGHT].pixel);
+  GdkEvent *leave = gdk_event_new(GDK_LEAVE_NOTIFY);
+  leave->crossing.window = GDK_WINDOW(g_object_ref(gtk_tree_view_get_bin_window(view)));
+  gtk_main_do_event(leave);
+  gdk_event_free(leave);
+  settle();
 }
 
 // GTK 2 draws a button into its parent's window: the button's background pixmap is laid
@@ -654,6 +676,31 @@ TEST_F(Widgets, InsensitiveIndicatorsAndArrowsAreDrawnAsInsensitiveText) {
   }
   gtk_adjustment_set_value(spun, 0);
   gtk_adjustment_set_value(stepped, 0);
+  settle();
+}
+
+// A check or radio button held down (GTK 2 passes ACTIVE) shows its field in the
+// background of that state, as a pressed button does; let go, it is white again.
+TEST_F(Widgets, AHeldDownIndicatorShowsTheBackgroundInItsField) {
+  GtkWidget *radio = gallery->insensitive_radio_off;
+  gtk_widget_set_sensitive(radio, TRUE);
+  for (GtkWidget *w : {gallery->unchecked, radio}) {
+    const GdkRectangle r = in_toplevel(w);
+    const GdkRectangle strip{r.x, r.y, in_toplevel(gtk_bin_get_child(GTK_BIN(w))).x - r.x,
+                             r.height};
+    const auto centre = [&](const Pixels &p) {
+      const GdkRectangle f = indicator_field(p, strip, w->style->xthickness);
+      return p.at(f.x + f.width / 2, f.y + f.height / 2);
+    };
+    settle();
+    const Pixels up = read(gallery->window->window);
+    hold_down(w, true);
+    const Pixels down = read(gallery->window->window);
+    hold_down(w, false);
+    EXPECT_EQ(centre(up), w->style->white.pixel) << G_OBJECT_TYPE_NAME(w);
+    EXPECT_EQ(centre(down), w->style->bg[GTK_STATE_ACTIVE].pixel) << G_OBJECT_TYPE_NAME(w);
+  }
+  gtk_widget_set_sensitive(radio, FALSE);
   settle();
 }
 
