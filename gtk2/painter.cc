@@ -124,23 +124,22 @@ bool is_ruled_odd_row(const gchar *detail) {
          std::strstr(detail, "ruled") != nullptr;
 }
 
-// A selected row keeps the selection's colours while its view has the focus; without it
-// GTK 2 writes the row's text in the ACTIVE colours, and the row takes ACTIVE's base. Only
-// a view drawing into its own rows' window is asked: another toolkit drawing through the
-// style (Qt's GTK 2 style) passes a view that never has the focus, and the state it means.
-GtkStateType row_state(GtkStateType state_type, GtkWidget *widget, GdkWindow *window) {
+// A selected row keeps the selection's colours while its view has the focus (GTK 2 takes
+// it away when the window loses it); without it GTK 2 writes the row's text in the ACTIVE
+// colours, and the row takes ACTIVE's base. Qt's GTK 2 style passes its own tree view with
+// the focus of the Qt view it draws for.
+GtkStateType row_state(GtkStateType state_type, GtkWidget *widget) {
   if (state_type == GTK_STATE_SELECTED && widget != nullptr && GTK_IS_TREE_VIEW(widget) &&
-      window == gtk_tree_view_get_bin_window(GTK_TREE_VIEW(widget)) &&
       !gtk_widget_has_focus(widget))
     return GTK_STATE_ACTIVE;
   return state_type;
 }
 
 // GTK+ 1.2's entry laid its text area in the base colour itself; GTK 2's asks the style.
-GdkGC *row_or_entry_fill(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+GdkGC *row_or_entry_fill(GtkStyle *style, GtkStateType state_type,
                          GtkWidget *widget, const gchar *detail) {
   if (is_row(detail)) {
-    const GtkStateType state = row_state(state_type, widget, window);
+    const GtkStateType state = row_state(state_type, widget);
     return state == GTK_STATE_SELECTED ? style->bg_gc[GTK_STATE_SELECTED]
                                        : style->base_gc[state];
   }
@@ -181,7 +180,7 @@ void draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
       return;
     }
   }
-  if (GdkGC *fill = row_or_entry_fill(style, window, state_type, widget, detail)) {
+  if (GdkGC *fill = row_or_entry_fill(style, state_type, widget, detail)) {
     default_size(window, width, height);
     ClipScope clip(area, {fill});
     draw_rectangle(window, fill, true, x, y, width, height);

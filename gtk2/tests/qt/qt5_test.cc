@@ -343,6 +343,49 @@ TEST_F(Qt5, SelectionAndProgressTextIsReadable) {
   EXPECT_GT(text_contrast(image, filled, fill), readable) << std::hex << fill;
 }
 
+// A view's selected row takes GTK 2's selection colour while the view has the focus, and
+// the unfocused one (the theme's base[ACTIVE]) when another widget of the window or
+// another window has it, as GTK 2's own tree views do.
+TEST_F(Qt5, TheSelectionFollowsTheFocus) {
+  constexpr QRgb focused_fill = 0x00287c;
+  constexpr QRgb unfocused_fill = 0x55627a;
+  QWidget other;
+  other.resize(60, 40);
+  other.move(400, 300);
+  struct Case {
+    const char *name;
+    QWidget *focus;
+    bool other_window;
+    QRgb fill;
+  };
+  const Case cases[] = {
+      {"view focused", widgets->tree, false, focused_fill},
+      {"another widget focused", widgets->entry, false, unfocused_fill},
+      {"view focused in an inactive window", widgets->tree, true, unfocused_fill},
+  };
+  QTreeWidgetItem *selected = widgets->tree->currentItem();
+  ASSERT_TRUE(selected->isSelected());
+  for (const Case &c : cases) {
+    QApplication::setActiveWindow(&widgets->window);
+    c.focus->setFocus();
+    if (c.other_window) {
+      other.show();
+      QApplication::setActiveWindow(&other);
+    }
+    settle();
+    ASSERT_EQ(widgets->window.isActiveWindow(), !c.other_window) << c.name;
+    const QImage image = grab();
+    const QRect row = in_window(widgets->tree->viewport(),
+                                widgets->tree->visualItemRect(selected));
+    EXPECT_EQ(image.pixel(row.right() - 2, row.center().y()) & 0xffffff, c.fill)
+        << c.name << ": " << std::hex << image.pixel(row.right() - 2, row.center().y());
+    other.hide();
+  }
+  QApplication::setActiveWindow(&widgets->window);
+  widgets->entry->setFocus();
+  settle();
+}
+
 // Odd rows are shaded across the whole row, the expander's column too; even rows are not.
 // The size grip shows ridges in two colours besides the background.
 TEST_F(Qt5, AlternatingRowsAndTheSizeGrip) {
