@@ -63,6 +63,24 @@ void draw_shadow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                 width, height);
 }
 
+// A tree view's row separator (a row-separator function's row, drawn with no detail):
+// GTK 2 passes the row's cell area, which in a row as low as the groove has no height, and
+// the row's middle. The groove is centred there, within the area's columns.
+void draw_hline(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                GdkRectangle *area, GtkWidget *widget, const gchar *detail, gint x1, gint x2,
+                gint y) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  if (detail != nullptr || widget == nullptr || !GTK_IS_TREE_VIEW(widget) || area == nullptr) {
+    shared::draw_hline(style, window, state_type, area, widget, detail, x1, x2, y);
+    return;
+  }
+  const Wide thickness = style_ythickness(style);
+  const Wide top = Wide{y} - thickness / 2;
+  GdkRectangle rows{area->x, to_gint(top), area->width, to_gint(thickness)};
+  shared::draw_hline(style, window, state_type, &rows, widget, detail, x1, x2, to_gint(top));
+}
+
 // ---------------------------------------------------------------------------------------
 // Troughs and rows
 
@@ -106,6 +124,25 @@ void draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
     }
     fill_trough(style, window, area, x, y, width, height);
     return;
+  }
+  // A tree view's progress cell: its trough, sunken with no detail, is a progress bar's,
+  // and the bar, which GTK 2 gives the trough's whole height from its left edge, lies
+  // inside the trough's frame.
+  if (widget != nullptr && GTK_IS_TREE_VIEW(widget)) {
+    default_size(window, width, height);
+    if (detail == nullptr && enum_bits(shadow_type) == GTK_SHADOW_IN) {
+      progress_trough_figure(style, window, state_type, GTK_SHADOW_IN, area, widget, detail, x,
+                             y, width, height);
+      return;
+    }
+    if (detail_is(detail, "bar")) {
+      const Wide xt = style_xthickness(style) - 1;
+      const Wide yt = style_ythickness(style) - 1;
+      box_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail,
+                 to_gint(x + xt), to_gint(y + yt), to_gint(Wide{width} - 2 * xt),
+                 to_gint(Wide{height} - 2 * yt));
+      return;
+    }
   }
   box_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
              width, height);
@@ -321,6 +358,18 @@ void draw_fitted_arrow(GdkWindow *window, const MarkPen &pen, GdkRectangle *area
   draw_mark_triangle(window, pen, area, points);
 }
 
+// A column header's sort arrow: GTK 2's header holds a GtkArrow (detail "arrow"); Qt's
+// GTK 2 style draws it for the header's button, a child of its tree view. The arrow alone,
+// without the sunken box GTK+ 1.2's arrow widget had, which would crowd the title.
+bool is_sort_arrow(GtkWidget *widget, const gchar *detail) {
+  if (widget == nullptr) return false;
+  if (detail_is(detail, "arrow"))
+    return GTK_IS_ARROW(widget) && gtk_widget_get_ancestor(widget, GTK_TYPE_TREE_VIEW) != nullptr;
+  GtkWidget *parent = gtk_widget_get_parent(widget);
+  return detail_is(detail, "button") && GTK_IS_BUTTON(widget) && parent != nullptr &&
+         GTK_IS_TREE_VIEW(parent);
+}
+
 // GTK 2 boxes steppers and spin-button halves itself before it asks for the arrow, and
 // passes small rectangles: a stepper's when the arrow fills it, 5 x 3 pixels in a spin
 // button, less where another toolkit draws through GTK 2's style. Those arrows are the
@@ -337,7 +386,8 @@ void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   default_size(window, width, height);
 
   const bool stepper = detail_is(detail, "hscrollbar") || detail_is(detail, "vscrollbar");
-  const bool spin = detail_is(detail, "spinbutton");
+  // A spin button's, and a column header's sort arrow, fill the rectangle given.
+  const bool spin = detail_is(detail, "spinbutton") || is_sort_arrow(widget, detail);
   const bool menuitem = detail_is(detail, "menuitem");
   if (!stepper && !spin && gtk12_arrow_fits(style, menuitem, type, width, height)) {
     if (fill && detail_is(detail, "trough") && !widget_is_progress_bar(widget)) {
@@ -352,8 +402,8 @@ void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   if (fill && !stepper && !spin && !menuitem)
     brindle_hand_on_paint_box(style, window, state_type, enum_bits(shadow_type), area, widget,
                               detail, x, y, width, height);
-  // A spin button's rectangle is the arrow's own; a menu item's arrow keeps one pixel
-  // clear, a stepper's and the others the frame.
+  // A spin button's (and a sort arrow's) rectangle is the arrow's own; a menu item's arrow
+  // keeps one pixel clear, a stepper's and the others the frame.
   const Wide inset = spin       ? 0
                      : menuitem ? 1
                                 : std::max(style_xthickness(style), style_ythickness(style));
@@ -642,6 +692,7 @@ void draw_layout(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 
 // The shared figures and the twin's own methods.
 constexpr GtkStyleClass with_own_slots(GtkStyleClass klass) {
+  klass.draw_hline = draw_hline;
   klass.draw_shadow = draw_shadow;
   klass.draw_arrow = draw_arrow;
   klass.draw_diamond = draw_diamond;

@@ -508,6 +508,15 @@ void draw_trough_background(GtkStyle *style, GdkWindow *window) {
 
 }  // namespace
 
+// Light in every state; only the frame sees the state.
+void progress_trough_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                            gint shadow, GdkRectangle *area, GtkWidget *widget, Detail detail,
+                            gint x, gint y, gint width, gint height) {
+  fill_clipped(window, gc_of(style, Role::light, normal), area, x, y, width, height);
+  brindle_hand_on_paint_shadow(style, window, state_type, shadow, area, widget, detail, x, y,
+                               width, height);
+}
+
 void box_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
                 GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
                 gint width, gint height) {
@@ -515,10 +524,8 @@ void box_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gin
 
   if (detail_is(detail, "trough")) {
     if (widget_is_progress_bar(widget)) {
-      // Light in every state; only the frame sees the state.
-      fill_clipped(window, gc_of(style, Role::light, normal), area, x, y, width, height);
-      brindle_hand_on_paint_shadow(style, window, state_type, shadow, area, widget, detail, x,
-                                   y, width, height);
+      progress_trough_figure(style, window, state_type, shadow, area, widget, detail, x, y,
+                             width, height);
     } else if (drawable_is_pixmap(window)) {
       draw_trough_dither(style, window, area, x, y, width, height);
     } else {

@@ -32,6 +32,10 @@ void diamond_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 void box_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
                 GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
                 gint width, gint height);
+// A progress bar's trough, for a box whose size is resolved.
+void progress_trough_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                            gint shadow, GdkRectangle *area, GtkWidget *widget, Detail detail,
+                            gint x, gint y, gint width, gint height);
 void flat_box_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                      GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
                      gint width, gint height);

@@ -704,6 +704,120 @@ TEST_F(Widgets, AHeldDownIndicatorShowsTheBackgroundInItsField) {
   settle();
 }
 
+// A list as file managers' places panes show one: two rows with a row-separator row
+// between them, a column of progress cells, and the first column sorted.
+struct PlacesList {
+  GtkWidget *window = nullptr;
+  GtkTreeView *view = nullptr;
+  GtkTreeViewColumn *name = nullptr;
+  GtkTreeViewColumn *progress = nullptr;
+
+  PlacesList() {
+    GtkListStore *store = gtk_list_store_new(2, G_TYPE_STRING, G_TYPE_INT);
+    GtkTreeIter row;
+    for (auto [text, value] : {std::pair{"Home", 40}, {nullptr, 0}, {"Desktop", 70}}) {
+      gtk_list_store_append(store, &row);
+      gtk_list_store_set(store, &row, 0, text, 1, value, -1);
+    }
+    view = GTK_TREE_VIEW(gtk_tree_view_new_with_model(GTK_TREE_MODEL(store)));
+    g_object_unref(store);
+    gtk_tree_view_set_row_separator_func(
+        view,
+        [](GtkTreeModel *model, GtkTreeIter *iter, gpointer) -> gboolean {
+          gchar *text = nullptr;
+          gtk_tree_model_get(model, iter, 0, &text, -1);
+          g_free(text);
+          return text == nullptr;
+        },
+        nullptr, nullptr);
+    name = gtk_tree_view_column_new_with_attributes("Name", gtk_cell_renderer_text_new(),
+                                                    "text", 0, nullptr);
+    gtk_tree_view_column_set_sort_indicator(name, TRUE);
+    gtk_tree_view_append_column(view, name);
+    progress = gtk_tree_view_column_new_with_attributes(
+        "Progress", gtk_cell_renderer_progress_new(), "value", 1, nullptr);
+    gtk_tree_view_column_set_min_width(progress, 80);
+    gtk_tree_view_append_column(view, progress);
+    window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+    gtk_window_move(GTK_WINDOW(window), 0, 400);
+    gtk_widget_show_all(window);
+    settle();
+  }
+  ~PlacesList() { gtk_widget_destroy(window); }
+
+  // A row's background area in one column, in the toplevel's coordinates.
+  GdkRectangle cell(const char *path_text, GtkTreeViewColumn *column) const {
+    GtkTreePath *path = gtk_tree_path_new_from_string(path_text);
+    GdkRectangle r;
+    gtk_tree_view_get_background_area(view, path, column, &r);
+    gtk_tree_path_free(path);
+    gint x = 0, y = 0;
+    gtk_tree_view_convert_bin_window_to_widget_coords(view, r.x, r.y, &x, &y);
+    const GdkRectangle widget = in_toplevel(GTK_WIDGET(view));
+    return {widget.x + x, widget.y + y, r.width, r.height};
+  }
+};
+
+// The separator row is the engine's groove, its dark row across the column: the row is not
+// left in the base colour.
+TEST_F(Widgets, ARowSeparatorRowShowsTheGroove) {
+  PlacesList list;
+  const Pixels p = read(list.window->window);
+  GtkStyle *style = GTK_WIDGET(list.view)->style;
+  const GdkRectangle row = list.cell("1", list.name);
+  int darkest_run = 0;
+  for (int y = row.y; y < row.y + row.height; ++y) {
+    int dark = 0;
+    for (int x = row.x; x < row.x + row.width; ++x) dark += p.at(x, y) == style->dark[GTK_STATE_NORMAL].pixel;
+    darkest_run = std::max(darkest_run, dark);
+  }
+  EXPECT_GE(darkest_run, row.width - 2) << "row " << row.width << " x " << row.height;
+}
+
+// A progress cell is a progress bar's trough, light inside a sunken frame, with the fill
+// inside the frame's two rings on every side.
+TEST_F(Widgets, AProgressCellKeepsItsFillInsideTheTroughsFrame) {
+  PlacesList list;
+  const Pixels p = read(list.window->window);
+  GtkStyle *style = GTK_WIDGET(list.view)->style;
+  const GdkRectangle cell = list.cell("0", list.progress);
+  // The frame's top and left rings are dark and black; the fill is the selection's colour.
+  const GdkRectangle frame = bounds(cell, [&](int x, int y) {
+    return p.at(x, y) == style->dark[GTK_STATE_NORMAL].pixel || p.at(x, y) == style->black.pixel;
+  });
+  const GdkRectangle fill = bounds(
+      cell, [&](int x, int y) { return p.at(x, y) == style->bg[GTK_STATE_SELECTED].pixel; });
+  ASSERT_GT(frame.width, 8);
+  ASSERT_GT(fill.width, 0);
+  EXPECT_GE(fill.x, frame.x + 2);
+  EXPECT_GE(fill.y, frame.y + 2);
+  EXPECT_LE(fill.y + fill.height, frame.y + frame.height - 2);
+  EXPECT_LT(fill.x + fill.width, frame.x + frame.width - 2);
+  // Right of the fill, at 40 %, the trough's light field.
+  EXPECT_EQ(p.at(frame.x + frame.width - 4, fill.y + fill.height / 2),
+            style->light[GTK_STATE_NORMAL].pixel);
+}
+
+// A sorted column's header shows the arrow alone, 9 x 5 as GTK 2's default style draws it,
+// with no sunken square around it.
+TEST_F(Widgets, ASortArrowIsTheArrowAloneAtGtk2sSize) {
+  PlacesList list;
+  const Pixels p = read(list.window->window);
+  GtkWidget *arrow = find_arrow(list.name->button);
+  ASSERT_NE(arrow, nullptr);
+  const GdkRectangle r = in_toplevel(arrow);
+  GtkStyle *style = arrow->style;
+  const GdkRectangle black =
+      bounds(r, [&](int x, int y) { return p.at(x, y) == style->black.pixel; });
+  EXPECT_EQ(black.width, 9);
+  EXPECT_EQ(black.height, 5);
+  const GdkRectangle other = bounds(r, [&](int x, int y) {
+    return p.at(x, y) != style->black.pixel && p.at(x, y) != style->bg[GTK_STATE_NORMAL].pixel;
+  });
+  EXPECT_EQ(other.width, 0) << "a frame around the arrow";
+}
+
 // A partly checked indicator shows a black bar across its field and nothing else black
 // there: in a check button, a check menu item and a tree view's toggle.
 TEST_F(Widgets, PartlyCheckedIndicatorsShowABarAcrossTheField) {
