@@ -818,6 +818,48 @@ TEST_F(Widgets, ASortArrowIsTheArrowAloneAtGtk2sSize) {
   EXPECT_EQ(other.width, 0) << "a frame around the arrow";
 }
 
+// A focused expander's outline keeps a pixel clear of its label's text: no pixel of the
+// text lies in the ring just inside the outline.
+TEST_F(Widgets, AnExpandersFocusLineKeepsClearOfItsText) {
+  GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  GtkWidget *expander = gtk_expander_new("Details, gjy");
+  gtk_container_add(GTK_CONTAINER(expander), gtk_label_new("Inside"));
+  gtk_container_add(GTK_CONTAINER(window), expander);
+  gtk_window_move(GTK_WINDOW(window), 0, 400);
+  gtk_widget_show_all(window);
+  give_focus(expander);
+  ASSERT_TRUE(gtk_widget_has_focus(expander));
+  const Pixels p = read(window->window);
+  GtkStyle *style = expander->style;
+  const guint32 black = style->black.pixel;
+  const guint32 bg = style->bg[GTK_STATE_NORMAL].pixel;
+  // The outline: the first and last rows and columns of the allocation that are black
+  // nearly all along.
+  const GdkRectangle a = in_toplevel(expander);
+  std::vector<int> rows, columns;
+  for (int y = a.y; y < a.y + a.height; ++y) {
+    int n = 0;
+    for (int x = a.x; x < a.x + a.width; ++x) n += p.at(x, y) == black;
+    if (n >= a.width / 2) rows.push_back(y);
+  }
+  for (int x = a.x; x < a.x + a.width; ++x) {
+    int n = 0;
+    for (int y = a.y; y < a.y + a.height; ++y) n += p.at(x, y) == black;
+    if (n >= a.height / 2) columns.push_back(x);
+  }
+  ASSERT_GE(rows.size(), 2u);
+  ASSERT_GE(columns.size(), 2u);
+  const GdkRectangle label = in_toplevel(gtk_expander_get_label_widget(GTK_EXPANDER(expander)));
+  const auto text = [&](int x, int y) { return inside(label, x, y) && p.at(x, y) != bg; };
+  int touching = 0;
+  const int x0 = columns.front() + 1, x1 = columns.back() - 1;
+  const int y0 = rows.front() + 1, y1 = rows.back() - 1;
+  for (int x = x0; x <= x1; ++x) touching += text(x, y0) + text(x, y1);
+  for (int y = y0 + 1; y < y1; ++y) touching += text(x0, y) + text(x1, y);
+  EXPECT_EQ(touching, 0);
+  gtk_widget_destroy(window);
+}
+
 // A partly checked indicator shows a black bar across its field and nothing else black
 // there: in a check button, a check menu item and a tree view's toggle.
 TEST_F(Widgets, PartlyCheckedIndicatorsShowABarAcrossTheField) {
