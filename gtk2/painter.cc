@@ -477,13 +477,28 @@ void draw_option(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 
 // GTK 2's rectangle is the area the focus takes; GTK+ 1.2's outline passes through its
 // far edges, one pixel further. The dash pattern and the state are not used.
+// GTK 2's buttons give the focus a ring of its own outside their bevel; Qt's GTK 2 style
+// draws a button's or combo box's focus into a pixmap over the whole rectangle its bevel
+// fills, where the outline would cover the bevel's light edge: there it lies just inside
+// the bevel.
 void draw_focus(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type*/,
                 GdkRectangle *area, GtkWidget *widget, const gchar *detail, gint x, gint y,
                 gint width, gint height) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
-  if (width != -1) width = to_gint(Wide{width} - 1);
-  if (height != -1) height = to_gint(Wide{height} - 1);
+  default_size(window, width, height);
+  if (detail_is(detail, "button") && drawable_is_pixmap(window)) {
+    const Wide xt = style_xthickness(style);
+    const Wide yt = style_ythickness(style);
+    x = to_gint(x + xt);
+    y = to_gint(y + yt);
+    width = to_gint(std::max<Wide>(Wide{width} - 2 * xt, 0));
+    height = to_gint(std::max<Wide>(Wide{height} - 2 * yt, 0));
+  }
+  // An empty rectangle has no outline (one of -1 would stand for the drawable's size).
+  if (width <= 0 || height <= 0) return;
+  width = to_gint(Wide{width} - 1);
+  height = to_gint(Wide{height} - 1);
   focus_figure(style, window, area, widget, detail, x, y, width, height);
 }
 

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -384,6 +386,51 @@ TEST_F(Qt5, TheSelectionFollowsTheFocus) {
   QApplication::setActiveWindow(&widgets->window);
   widgets->entry->setFocus();
   settle();
+}
+
+// A sorted column's header shows the sort arrow at the size GTK 2's default style gives a
+// 10 x 10 request: 9 x 5, black, alone.
+TEST_F(Qt5, ASortArrowIsAsLargeAsGtk2s) {
+  QTreeWidget view;
+  view.setColumnCount(2);
+  view.setHeaderLabels({"Name", "Size"});
+  for (const char *name : {"b", "a"}) new QTreeWidgetItem(&view, {name, "1"});
+  view.setSortingEnabled(true);
+  view.sortByColumn(0, Qt::AscendingOrder);
+  view.resize(240, 120);
+  view.show();
+  settle();
+  QHeaderView *header = view.header();
+  const QImage image = header->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  // Right of the title, in the first section.
+  const QRect section(header->sectionViewportPosition(0), 0, header->sectionSize(0),
+                      header->height());
+  QRect arrow;
+  for (int y = section.top() + 2; y <= section.bottom() - 2; ++y)
+    for (int x = section.center().x(); x <= section.right() - 3; ++x)
+      if (is_black(image.pixel(x, y))) arrow |= QRect(x, y, 1, 1);
+  EXPECT_EQ(arrow.width(), 9);
+  EXPECT_EQ(arrow.height(), 5);
+}
+
+// A focused combo box keeps the light top and left edge of its raised frame.
+TEST_F(Qt5, AFocusedComboBoxKeepsItsLightEdge) {
+  QComboBox combo;
+  combo.addItems({"First", "Second"});
+  combo.show();
+  QApplication::setActiveWindow(&combo);
+  combo.setFocus(Qt::TabFocusReason);
+  settle();
+  ASSERT_TRUE(combo.hasFocus());
+  const QImage image = combo.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  // The frame's outermost light row and column, clear of its corners.
+  QRect light;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x)
+      if ((image.pixel(x + 6, y) & 0xffffff) == 0xffffff &&
+          (image.pixel(x, y + 6) & 0xffffff) == 0xffffff)
+        light |= QRect(x, y, 1, 1);
+  EXPECT_FALSE(light.isNull()) << "no white top and left line near the corner";
 }
 
 // Odd rows are shaded across the whole row, the expander's column too; even rows are not.
