@@ -201,6 +201,23 @@ GdkGC *odd_row_gc(GtkStyle *style, GdkWindow *window, GtkWidget *widget) {
   return gtk_gc_get(drawable_depth(window), style->colormap, &values, GDK_GC_FOREGROUND);
 }
 
+// GTK 2's entries and spin buttons write their text themselves, after asking for the text
+// area's background: an insensitive one's is laid here first in white, one pixel right and
+// down, so that its text shows the emboss insensitive text has elsewhere.
+void draw_entry_emboss(GtkStyle *style, GdkWindow *window, GdkRectangle *area,
+                       GtkWidget *widget) {
+  if (widget == nullptr || !GTK_IS_ENTRY(widget) || window != GTK_ENTRY(widget)->text_area ||
+      widget->window == nullptr)
+    return;
+  // The layout's offsets are in the entry's own window, the text area lies inside it.
+  gint lx = 0, ly = 0, ax = 0, ay = 0;
+  gtk_entry_get_layout_offsets(GTK_ENTRY(widget), &lx, &ly);
+  gdk_window_get_position(window, &ax, &ay);
+  ClipScope clip(area, {style->white_gc});
+  gdk_draw_layout(window, style->white_gc, to_gint(Wide{lx} - ax + 1),
+                  to_gint(Wide{ly} - ay + 1), gtk_entry_get_layout(GTK_ENTRY(widget)));
+}
+
 void draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                    GtkShadowType /*shadow_type*/, GdkRectangle *area, GtkWidget *widget,
                    const gchar *detail, gint x, gint y, gint width, gint height) {
@@ -219,8 +236,12 @@ void draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   }
   if (GdkGC *fill = row_or_entry_fill(style, state_type, widget, detail)) {
     default_size(window, width, height);
-    ClipScope clip(area, {fill});
-    draw_rectangle(window, fill, true, x, y, width, height);
+    {
+      ClipScope clip(area, {fill});
+      draw_rectangle(window, fill, true, x, y, width, height);
+    }
+    if (state_type == GTK_STATE_INSENSITIVE && detail_is(detail, "entry_bg"))
+      draw_entry_emboss(style, window, area, widget);
     return;
   }
   flat_box_figure(style, window, state_type, area, widget, detail, x, y, width, height);

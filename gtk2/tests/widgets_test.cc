@@ -860,6 +860,40 @@ TEST_F(Widgets, AnExpandersFocusLineKeepsClearOfItsText) {
   gtk_widget_destroy(window);
 }
 
+// An insensitive entry's and spin button's text, which GTK 2 writes itself in grey on the
+// grey insensitive base, carries the white emboss insensitive text has: without it the
+// text area holds no white pixel.
+TEST_F(Widgets, InsensitiveEntryTextCarriesTheWhiteEmboss) {
+  GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  GtkWidget *box = gtk_vbox_new(FALSE, 4);
+  GtkWidget *entry = gtk_entry_new();
+  gtk_entry_set_text(GTK_ENTRY(entry), "Insensitive");
+  GtkWidget *spin = gtk_spin_button_new_with_range(100, 200, 1);
+  for (GtkWidget *w : {entry, spin}) {
+    gtk_widget_set_sensitive(w, FALSE);
+    gtk_box_pack_start(GTK_BOX(box), w, FALSE, FALSE, 0);
+  }
+  gtk_container_add(GTK_CONTAINER(window), box);
+  gtk_window_move(GTK_WINDOW(window), 0, 400);
+  gtk_widget_show_all(window);
+  settle();
+  const Pixels p = read(window->window);
+  for (GtkWidget *w : {entry, spin}) {
+    GtkStyle *style = w->style;
+    const GdkRectangle area = window_in_toplevel(GTK_ENTRY(w)->text_area, window);
+    int white = 0;
+    int text = 0;
+    for (int y = area.y; y < area.y + area.height; ++y)
+      for (int x = area.x; x < area.x + area.width; ++x) {
+        text += p.at(x, y) == style->text[GTK_STATE_INSENSITIVE].pixel;
+        white += p.at(x, y) == style->white.pixel;
+      }
+    EXPECT_GT(text, 10) << G_OBJECT_TYPE_NAME(w) << ": no text";
+    EXPECT_GT(white, 0) << G_OBJECT_TYPE_NAME(w) << ": no emboss";
+  }
+  gtk_widget_destroy(window);
+}
+
 // A partly checked indicator shows a black bar across its field and nothing else black
 // there: in a check button, a check menu item and a tree view's toggle.
 TEST_F(Widgets, PartlyCheckedIndicatorsShowABarAcrossTheField) {
