@@ -1,7 +1,8 @@
 // Qt 5 widgets with Qt's GTK 2 style, drawn by the twin: the arrows of spin boxes,
-// scrollbars and menu buttons, partly checked boxes, menu check indicators, selections and
-// progress text, alternating rows and the size grip, read from Qt's own grab of the
-// widgets. GTK must report nothing.
+// scrollbars and menu buttons, partly checked and disabled boxes, menu check indicators,
+// selections as the focus moves and progress text, a header's sort arrow, a focused combo
+// box, alternating rows and the size grip, read from Qt's own grab of the widgets. GTK
+// must report nothing.
 
 #include <gtest/gtest.h>
 #include <glib.h>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QSpinBox>
@@ -247,6 +249,51 @@ TEST_F(Qt5, ArrowsAreVisibleTrianglesInSpinBoxesScrollbarsAndMenuButtons) {
                                            QStyle::SC_ToolButtonMenu, widgets->menu_button);
   expect_triangle(image, in_window(widgets->menu_button, menu.adjusted(2, 2, -2, -2)), true,
                   false, 3, "menu button");
+}
+
+// A disabled check box or radio button differs from its enabled twin: its mark is drawn
+// as insensitive text is, in #808080 over a white copy, and of the black only the frame's
+// (or the ring's) is left.
+TEST_F(Qt5, DisabledIndicatorsAreDrawnAsInsensitiveText) {
+  QRadioButton radio("Radio");
+  radio.setChecked(true);
+  radio.show();
+  settle();
+  struct Case {
+    const char *name;
+    QAbstractButton *button;
+    QStyle::SubElement indicator;
+  };
+  const Case cases[] = {{"check box", widgets->checked, QStyle::SE_CheckBoxIndicator},
+                        {"radio button", &radio, QStyle::SE_RadioButtonIndicator}};
+  for (const Case &c : cases) {
+    const auto indicator = [&](bool enabled) {
+      c.button->setEnabled(enabled);
+      settle();
+      QStyleOptionButton option;
+      option.initFrom(c.button);
+      const QRect r = QApplication::style()->subElementRect(c.indicator, &option, c.button);
+      return c.button->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(r);
+    };
+    const QImage disabled = indicator(false);
+    const QImage enabled = indicator(true);
+    ASSERT_FALSE(enabled.isNull()) << c.name;
+    EXPECT_NE(disabled, enabled) << c.name;
+    int grey = 0, white_below = 0, black_gone = 0, black_added = 0;
+    for (int y = 1; y < disabled.height(); ++y)
+      for (int x = 1; x < disabled.width(); ++x) {
+        const QRgb p = disabled.pixel(x, y) & 0xffffff;
+        const bool was_black = is_black(enabled.pixel(x, y));
+        grey += p == 0x808080;
+        white_below += p == 0xffffff && (disabled.pixel(x - 1, y - 1) & 0xffffff) == 0x808080;
+        black_gone += was_black && !is_black(p);
+        black_added += !was_black && is_black(p);
+      }
+    EXPECT_GT(grey, 3) << c.name;
+    EXPECT_GT(white_below, 0) << c.name;
+    EXPECT_GT(black_gone, 3) << c.name << ": the mark is still black";
+    EXPECT_EQ(black_added, 0) << c.name;
+  }
 }
 
 // GTK 2 asks for a partly checked box with an etched shadow: it shows its own mark, neither
