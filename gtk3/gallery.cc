@@ -55,6 +55,10 @@ GtkWidget *buttons(GtkWidget **default_button) {
   gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(dead), TRUE);
   gtk_widget_set_sensitive(dead, FALSE);
   add(row, dead);
+  // Shown as while the pointer holds it down.
+  GtkWidget *pressed = gtk_check_button_new_with_label("Pressed");
+  gtk_widget_set_state_flags(pressed, GTK_STATE_FLAG_ACTIVE, FALSE);
+  add(row, pressed);
   add(box, row);
   row = hbox();
   GtkWidget *r1 = gtk_radio_button_new_with_label(nullptr, "Radio");

@@ -248,21 +248,30 @@ void draw_images(Painter &p, GtkStyle *style, GtkStyle *menu) {
       gtk_paint_box(style, pix, state, state == GTK_STATE_ACTIVE ? GTK_SHADOW_IN : GTK_SHADOW_OUT,
                     nullptr, nullptr, detail("button"), 4, 4, 6, 6);
     });
-    // Indicators: a 10 x 10 field inside its two-pixel sunken frame. The engine knows no
-    // third state; a mixed check shows a black bar across the empty field.
-    const auto check = [&](GtkStyle *st_, GtkShadowType type, bool mixed) {
-      return [=](GdkPixmap *pix) {
-        gtk_paint_check(st_, pix, state, type, nullptr, nullptr, detail("checkbutton"), 2, 2,
-                        10, 10);
-        if (mixed) gdk_draw_rectangle(pix, st_->black_gc, TRUE, 4, 6, 6, 2);
+    // Indicators: a 10 x 10 field inside its two-pixel sunken frame, in the GTK 2 twin's
+    // forms (the engine is built with them): the field of one held down (ACTIVE) in the
+    // background, an insensitive one dimmed, a mixed one (GTK 2's etched shadow) with a bar
+    // across the empty field.
+    const struct {
+      const char *name;
+      GtkShadowType type;
+    } marks[] = {{"off", GTK_SHADOW_OUT}, {"on", GTK_SHADOW_IN}, {"mixed", GTK_SHADOW_ETCHED_IN}};
+    for (const auto &mark : marks) {
+      const auto check = [&](GtkStyle *st_) {
+        return [=](GdkPixmap *pix) {
+          gtk_paint_check(st_, pix, state, mark.type, nullptr, nullptr, detail("checkbutton"),
+                          2, 2, 10, 10);
+        };
       };
-    };
-    p.image("check-off-" + st, 14, 14, false, check(style, GTK_SHADOW_OUT, false));
-    p.image("check-on-" + st, 14, 14, false, check(style, GTK_SHADOW_IN, false));
-    p.image("check-mixed-" + st, 14, 14, false, check(style, GTK_SHADOW_OUT, true));
-    p.image("menu-check-off-" + st, 14, 14, false, check(menu, GTK_SHADOW_OUT, false));
-    p.image("menu-check-on-" + st, 14, 14, false, check(menu, GTK_SHADOW_IN, false));
-    p.image("menu-check-mixed-" + st, 14, 14, false, check(menu, GTK_SHADOW_OUT, true));
+      p.image(std::string("check-") + mark.name + "-" + st, 14, 14, false, check(style));
+      p.image(std::string("menu-check-") + mark.name + "-" + st, 14, 14, false, check(menu));
+      // Radio indicators: a ring around a 10 x 10 field, from one pixel outside it to the
+      // far edge of its outline (13 x 13).
+      p.image(std::string("radio-") + mark.name + "-" + st, 13, 13, true, [&](GdkPixmap *pix) {
+        gtk_paint_option(style, pix, state, mark.type, nullptr, nullptr, detail("radiobutton"),
+                         1, 1, 10, 10);
+      });
+    }
     // Tab frames, open towards the page: tab-top is a tab above its page.
     const struct {
       const char *name;
@@ -286,17 +295,6 @@ void draw_images(Painter &p, GtkStyle *style, GtkStyle *menu) {
                        0, 0, 11, 31, GTK_ORIENTATION_VERTICAL);
     });
   }
-
-  // Radio indicators use the normal state's colours in every state: a ring around a
-  // 10 x 10 field, from one pixel outside it to the far edge of its outline (13 x 13).
-  for (const char *which : {"off", "on", "mixed"})
-    p.image(std::string("radio-") + which, 13, 13, true, [&](GdkPixmap *pix) {
-      const bool on = std::string(which) == "on";
-      gtk_paint_option(style, pix, GTK_STATE_NORMAL, on ? GTK_SHADOW_IN : GTK_SHADOW_OUT,
-                       nullptr, nullptr, detail("radiobutton"), 1, 1, 10, 10);
-      if (std::string(which) == "mixed")
-        gdk_draw_rectangle(pix, style->black_gc, TRUE, 3, 5, 6, 2);
-    });
 
   // The trough's dither, one tile of it.
   p.image("checker", 2, 2, false, [&](GdkPixmap *pix) {
