@@ -2,6 +2,8 @@
 // their menu popped up beside them, as one picture.
 // brindle-gtk3-preview --pages: the same widgets on three pages, each shown in turn with
 // the menu open, then quits; for checking what GTK 3 says about the theme while it draws.
+// brindle-gtk3-preview --switch THEME: the same widgets (a scale among them) under the theme
+// GTK started with, then switched to THEME and back at run time, as a settings change does.
 
 #include <gtk/gtk.h>
 
@@ -41,6 +43,26 @@ int walk_pages() {
   return 0;
 }
 
+// Every widget class is in use before the theme is switched to, as in a program whose
+// user picks the theme while it runs.
+int switch_theme(const char *theme) {
+  brindle_gtk3::Gallery g = brindle_gtk3::gallery_new(false);
+  gtk_widget_show_all(g.window);
+  brindle_gtk3::settle();
+  GtkSettings *settings = gtk_settings_get_default();
+  gchar *before = nullptr;
+  g_object_get(settings, "gtk-theme-name", &before, nullptr);
+  for (int i = 0; i < 3; ++i) {
+    g_object_set(settings, "gtk-theme-name", theme, nullptr);
+    brindle_gtk3::settle();
+    g_object_set(settings, "gtk-theme-name", before, nullptr);
+    brindle_gtk3::settle();
+  }
+  g_free(before);
+  gtk_widget_destroy(g.window);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -49,9 +71,10 @@ int main(int argc, char **argv) {
     return 1;
   }
   if (argc == 2 && std::strcmp(argv[1], "--pages") == 0) return walk_pages();
+  if (argc == 3 && std::strcmp(argv[1], "--switch") == 0) return switch_theme(argv[2]);
   const int zoom = argc == 3 ? std::atoi(argv[2]) : 1;
   if ((argc != 2 && argc != 3) || zoom < 1 || zoom > 16) {
-    std::fprintf(stderr, "usage: %s OUT.png [ZOOM] | --pages\n", argv[0]);
+    std::fprintf(stderr, "usage: %s OUT.png [ZOOM] | --pages | --switch THEME\n", argv[0]);
     return 2;
   }
   brindle_gtk3::Gallery g = brindle_gtk3::gallery_new(false);
