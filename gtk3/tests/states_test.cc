@@ -156,6 +156,12 @@ void press_escape() {
 struct WindowManager {
   Display *dpy = nullptr;
   Window check = 0;
+  WindowManager() = default;
+  WindowManager(const WindowManager &) = delete;
+  WindowManager &operator=(const WindowManager &) = delete;
+  ~WindowManager() {
+    if (dpy != nullptr) XCloseDisplay(dpy);  // the check window goes with it
+  }
   bool announce() {
     dpy = XOpenDisplay(nullptr);
     if (dpy == nullptr) return false;
