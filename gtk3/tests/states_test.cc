@@ -420,6 +420,9 @@ TEST(Gtk3States, EveryMenuItemIsReadableInEveryState) {
     GtkWidget *pointed = find(root, c.pointer);
     ASSERT_NE(pointed, nullptr) << what;
     point_at(pointed);
+    ASSERT_TRUE(wait_for([&] {
+      return (gtk_widget_get_state_flags(pointed) & GTK_STATE_FLAG_PRELIGHT) != 0;
+    })) << what << ": \"" << c.pointer << "\" not highlighted under the pointer";
     GtkWidget *item = nullptr;
     ASSERT_TRUE(wait_for([&] { return (item = find(root, c.item)) != nullptr; })) << what;
     run_for(200);
