@@ -18,6 +18,8 @@ struct Gallery {
   GtkWidget *menu = nullptr;       // a menu with check, radio and submenu items
   GtkWidget *menu_item = nullptr;  // the menu bar's item that opens it
   GtkWidget *default_button = nullptr;  // for gtk_widget_grab_default once shown
+  GtkWidget *menu_bar = nullptr;
+  GtkWidget *gear = nullptr;  // the header bar's menu button, its popover a menu
 };
 
 // Builds the window (not shown). With `paged`, the widgets are on three notebook pages
@@ -27,6 +29,10 @@ Gallery gallery_new(bool paged);
 // Pops `menu` up with its top left corner at (x, y) of the realized `window`, as a right
 // click there opens a context menu.
 void popup_menu_at(GtkWidget *menu, GtkWidget *window, int x, int y);
+
+// Pops `menu` up below `item` of a menu bar, as a click on the item opens it, and
+// shows the item highlighted.
+void popup_menu_below(GtkWidget *menu, GtkWidget *item, GtkWidget *window);
 
 // Runs GTK until nothing is left to draw (a second at most).
 void settle();

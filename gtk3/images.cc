@@ -3,14 +3,16 @@
 // Loads lib_brindle.so through the stand-in host, builds the theme's styles from the colour
 // table, draws every figure the style sheet shows as an image (bevel rings, the trough's
 // checker, indicators, arrows, tab frames, sliders, separators, grips) into pixmaps on a
-// private X server, and writes them as PNGs to OUTDIR/images, each also at scale 2 (NAME@2.png,
-// every pixel a 2 x 2 block). OUTDIR/gtk.css is SHEET, every image named for both scales, with
-// the table's colours, and the light and dark shades GTK makes of them, put in front as
-// @define-color lines.
+// private X server, and writes those SHEET names, by url or as a figure in braces, as PNGs to
+// OUTDIR/images, each also at scale 2 (NAME@2.png, every pixel a 2 x 2 block). OUTDIR/gtk.css
+// is SHEET, every image named for both scales, with the table's colours that it uses, and
+// the light and dark shades GTK makes of them, put in front as @define-color lines, then
+// GTK's public colour names.
 
 #include <png.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -88,7 +90,8 @@ std::string with_tiled_edges(const std::string &sheet) {
 
 class Painter {
  public:
-  explicit Painter(std::string dir) : dir_(std::move(dir)) {}
+  // Only the images `sheet` names are drawn.
+  Painter(std::string dir, std::string sheet) : dir_(std::move(dir)), sheet_(std::move(sheet)) {}
   bool ok() const { return error_.empty(); }
   const std::string &error() const { return error_; }
 
@@ -97,7 +100,7 @@ class Painter {
   template <typename Draw>
   void image(const std::string &name, int width, int height, bool transparent, Draw draw,
              int cx = 0, int cy = 0, int cw = -1, int ch = -1) {
-    if (!ok()) return;
+    if (!ok() || !names(name)) return;
     if (cw < 0) cw = width;
     if (ch < 0) ch = height;
     const auto pass = [&](std::uint32_t paper) {
@@ -151,6 +154,13 @@ class Painter {
   }
 
  private:
+  // Whether the sheet shows the image: by its url, or as a figure, {{NAME}} or {{NAME wide}}.
+  bool names(const std::string &name) const {
+    return sheet_.find("url(\"images/" + name + ".png\")") != std::string::npos ||
+           sheet_.find("{{" + name + "}}") != std::string::npos ||
+           sheet_.find("{{" + name + " wide}}") != std::string::npos;
+  }
+
   // NAME.png, and NAME@2.png with each pixel a 2 x 2 block.
   void write_scales(const std::string &name, const Image &image) {
     if (write_png(dir_ + "/" + name + ".png", image, &error_))
@@ -158,6 +168,7 @@ class Painter {
   }
 
   std::string dir_;
+  std::string sheet_;
   std::string error_;
   std::map<std::string, Image> drawn_;
   std::map<std::string, std::pair<int, int>> cells_;
@@ -426,28 +437,87 @@ bool expand_figures(const std::string &sheet, const Painter &p, std::string *out
   return true;
 }
 
-// The sheet's colours: each style's colours by role and state, and GTK's shades of bg.
-std::string colour_block(const std::vector<std::pair<std::string, GtkStyle *>> &styles) {
+// GTK's public colour names, which programs' own CSS uses, as the sheet's colours. A window
+// without the focus keeps its colours, selected rows included (as GTK+ 1.2 draws them).
+constexpr struct {
+  const char *name, *colour;
+} kPublicColours[] = {
+    {"theme_bg_color", "bg_normal"},
+    {"theme_fg_color", "fg_normal"},
+    {"theme_base_color", "base_normal"},
+    {"theme_text_color", "text_normal"},
+    {"theme_selected_bg_color", "bg_selected"},
+    {"theme_selected_fg_color", "fg_selected"},
+    {"insensitive_bg_color", "bg_insensitive"},
+    {"insensitive_fg_color", "fg_insensitive"},
+    {"insensitive_base_color", "base_insensitive"},
+    {"theme_unfocused_bg_color", "bg_normal"},
+    {"theme_unfocused_fg_color", "fg_normal"},
+    {"theme_unfocused_base_color", "base_normal"},
+    {"theme_unfocused_text_color", "text_normal"},
+    {"theme_unfocused_selected_bg_color", "bg_selected"},
+    {"theme_unfocused_selected_fg_color", "fg_selected"},
+    {"borders", "dark_normal"},
+    {"unfocused_borders", "dark_normal"},
+    {"warning_color", "warning_fg_normal"},
+    {"error_color", "error_fg_normal"},
+    {"success_color", "success_fg_normal"},
+};
+
+// Whether the sheet names the colour: "@name", not as the start of a longer name.
+bool uses(const std::string &sheet, const std::string &name) {
+  const std::string at = "@" + name;
+  for (std::size_t i = sheet.find(at); i != std::string::npos; i = sheet.find(at, i + 1)) {
+    const char next = i + at.size() < sheet.size() ? sheet[i + at.size()] : ' ';
+    if (!std::isalnum(static_cast<unsigned char>(next)) && next != '_') return true;
+  }
+  return false;
+}
+
+// The sheet's colours: those of each style by role and state, and GTK's shades of bg, that
+// the sheet or a public name uses; the table's colours for GTK 3 alone ("brindle-error"
+// as "error_fg_normal"); then the public names.
+struct SheetStyle {
+  const char *table_name;  // the style in theme/colours
+  const char *prefix;      // of its colours' names in the sheet
+  GtkStyle *style;
+};
+
+std::string colour_block(const std::vector<SheetStyle> &styles, const std::vector<Colour> &table,
+                         const std::string &sheet) {
   std::string block =
       "/* Brindle's colours, written from theme/colours when the theme is built. */\n";
-  char line[96];
-  const auto define = [&](const std::string &name, const GdkColor &c) {
-    std::snprintf(line, sizeof line, "@define-color %s #%06x;\n", name.c_str(), host::rgb_of(c));
+  char line[128];
+  const auto define = [&](const std::string &name, std::uint32_t rgb) {
+    bool wanted = uses(sheet, name);
+    for (const auto &p : kPublicColours) wanted = wanted || name == p.colour;
+    if (!wanted) return;
+    std::snprintf(line, sizeof line, "@define-color %s #%06x;\n", name.c_str(), rgb);
     block += line;
   };
-  for (const auto &[prefix, style] : styles) {
+  for (const SheetStyle &sheet_style : styles) {
+    const GtkStyle *style = sheet_style.style;
     for (int s = 0; s < 5; ++s) {
-      const std::string st = kStates[s];
-      define(prefix + "bg_" + st, style->bg[s]);
-      define(prefix + "fg_" + st, style->fg[s]);
-      define(prefix + "base_" + st, style->base[s]);
-      define(prefix + "text_" + st, style->text[s]);
-      define(prefix + "light_" + st, style->light[s]);
-      define(prefix + "dark_" + st, style->dark[s]);
+      const std::string st = std::string("_") + kStates[s], pre = sheet_style.prefix;
+      define(pre + "bg" + st, host::rgb_of(style->bg[s]));
+      define(pre + "fg" + st, host::rgb_of(style->fg[s]));
+      define(pre + "base" + st, host::rgb_of(style->base[s]));
+      define(pre + "text" + st, host::rgb_of(style->text[s]));
+      define(pre + "light" + st, host::rgb_of(style->light[s]));
+      define(pre + "dark" + st, host::rgb_of(style->dark[s]));
     }
   }
-  define("black", styles.front().second->black);
-  define("white", styles.front().second->white);
+  for (const Colour &c : table) {
+    bool loaded = false;
+    for (const SheetStyle &style : styles) loaded = loaded || c.style == style.table_name;
+    if (!loaded && c.style.rfind("brindle-", 0) == 0)
+      define(c.style.substr(8) + "_" + c.role + "_" + kStates[c.state], c.rgb);
+  }
+  define("black", host::rgb_of(styles.front().style->black));
+  define("white", host::rgb_of(styles.front().style->white));
+  block += "\n/* GTK's public names. */\n";
+  for (const auto &p : kPublicColours)
+    block += std::string("@define-color ") + p.name + " @" + p.colour + ";\n";
   return block + "\n";
 }
 
@@ -492,11 +562,12 @@ int main(int argc, char **argv) {
     return 1;
   }
   // The sheet's names of their colours begin with these.
-  const std::vector<std::pair<std::string, GtkStyle *>> styles = {
-      {"", theme.main}, {"menu_", theme.menu}, {"tooltip_", theme.tooltips}};
+  const std::vector<SheetStyle> styles = {{"brindle", "", theme.main},
+                                          {"brindle-menu", "menu_", theme.menu},
+                                          {"brindle-tooltips", "tooltip_", theme.tooltips}};
 
-  Painter painter(dir + "/images");
-  draw_images(painter, styles[0].second, styles[1].second);
+  Painter painter(dir + "/images", sheet.str());
+  draw_images(painter, theme.main, theme.menu);
   int status = 0;
   if (!painter.ok()) {
     std::fprintf(stderr, "%s\n", painter.error().c_str());
@@ -515,7 +586,7 @@ int main(int argc, char **argv) {
   if (status == 0) {
     const std::string path = dir + "/gtk.css";
     std::ofstream out(path + ".new");
-    out << colour_block(styles) << with_scaled_images(with_tiled_edges(expanded));
+    out << colour_block(styles, colours, expanded) << with_scaled_images(with_tiled_edges(expanded));
     out.close();
     if (!out || std::rename((path + ".new").c_str(), path.c_str()) != 0) {
       std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
