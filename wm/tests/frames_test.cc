@@ -1,0 +1,556 @@
+// wm_frames_test MANAGER: the real window manager (xfwm4, openbox or marco) with the theme
+// Brindle on a private Xvfb, framing two windows of this test: the frames' pixels read
+// back from the server against the theme's colours and its own button images and masks.
+// Exits 77 (skipped) where the manager is not installed.
+//
+// Always a private X server, never BRINDLE_TEST_DISPLAY: a window manager takes over the
+// display it runs on.
+
+// GoogleTest before Xlib, whose None is a macro.
+#include <gtest/gtest.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <png.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "colour_table.h"
+#include "xvfb.h"
+
+namespace {
+
+// ---- What each manager shows ----------------------------------------------------------
+
+// How a button is found on the frame: by the theme's whole image of it (xfwm4, Marco), or
+// by its glyph's mask on a bevel Openbox draws itself.
+struct ManagerFacts {
+  const char *name;
+  const char *folder;  // the theme's folder for it
+  bool images;         // buttons as images NAME-STATE.png, else masks NAME.xbm
+  const char *minimize, *maximize, *close, *menu;  // file names; menu nullptr: none
+  bool engine_bevel;   // the frame is the engine's raised box, else a black outline
+};
+
+constexpr ManagerFacts kManagers[] = {
+    {"xfwm4", "xfwm4", true, "hide", "maximize", "close", "menu", true},
+    {"marco", "metacity-1", true, "minimize", "maximize", "close", "menu", true},
+    {"openbox", "openbox-3", false, "iconify", "max", "close", nullptr, false},
+};
+
+const ManagerFacts *g_manager = nullptr;  // set by main from its argument
+
+// ---- Pixels ------------------------------------------------------------------------------
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> rgb;  // 0xRRGGBB; a mask's clear pixels are kClear
+  std::uint32_t at(int x, int y) const { return rgb[static_cast<std::size_t>(y * width + x)]; }
+};
+constexpr std::uint32_t kClear = 0xff000000;
+
+Picture read_png(const std::string &path) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  Picture p;
+  if (!png_image_begin_read_from_file(&png, path.c_str())) return p;
+  png.format = PNG_FORMAT_RGBA;
+  std::vector<png_byte> bytes(PNG_IMAGE_SIZE(png));
+  if (!png_image_finish_read(&png, nullptr, bytes.data(), 0, nullptr)) return p;
+  p.width = static_cast<int>(png.width);
+  p.height = static_cast<int>(png.height);
+  for (std::size_t i = 0; i < bytes.size(); i += 4)
+    p.rgb.push_back(bytes[i + 3] == 0 ? kClear
+                                      : std::uint32_t{bytes[i]} << 16 | bytes[i + 1] << 8 |
+                                            bytes[i + 2]);
+  return p;
+}
+
+// An X bitmap as a picture: its set bits in `ink`, the rest in `ground`.
+Picture read_xbm(const std::string &path, std::uint32_t ink, std::uint32_t ground) {
+  unsigned width = 0, height = 0;
+  unsigned char *bits = nullptr;
+  int hx, hy;
+  Picture p;
+  if (XReadBitmapFileData(path.c_str(), &width, &height, &bits, &hx, &hy) != BitmapSuccess)
+    return p;
+  p.width = static_cast<int>(width);
+  p.height = static_cast<int>(height);
+  const unsigned stride = (width + 7) / 8;
+  for (unsigned y = 0; y < height; ++y)
+    for (unsigned x = 0; x < width; ++x)
+      p.rgb.push_back(bits[y * stride + x / 8] >> (x % 8) & 1 ? ink : ground);
+  XFree(bits);
+  return p;
+}
+
+// Where `needle` shows in `hay`: every position at which each of its pixels that is not
+// clear is in `hay`.
+std::vector<std::pair<int, int>> find(const Picture &hay, const Picture &needle) {
+  std::vector<std::pair<int, int>> found;
+  for (int y = 0; y + needle.height <= hay.height; ++y)
+    for (int x = 0; x + needle.width <= hay.width; ++x) {
+      bool same = true;
+      for (int j = 0; j < needle.height && same; ++j)
+        for (int i = 0; i < needle.width && same; ++i) {
+          const std::uint32_t want = needle.at(i, j), got = hay.at(x + i, y + j);
+          same = want == kClear || got == want;
+        }
+      if (same) found.emplace_back(x, y);
+    }
+  return found;
+}
+
+double luminance(std::uint32_t rgb) {
+  const auto channel = [](std::uint32_t c) {
+    const double v = c / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(rgb >> 16 & 0xff) + 0.7152 * channel(rgb >> 8 & 0xff) +
+         0.0722 * channel(rgb & 0xff);
+}
+
+// WCAG's contrast ratio of two colours.
+double contrast(std::uint32_t a, std::uint32_t b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// ---- The theme's colours ---------------------------------------------------------------
+
+struct Colours {
+  std::uint32_t bg, bg_active, light, dark, black, selected, on_selected, insensitive, fg;
+};
+
+// From the one table, with GTK's light and dark shades of the background.
+Colours theme_colours(std::string *error) {
+  std::vector<brindle_gtk3::Colour> table;
+  Colours c{};
+  if (!brindle_gtk3::read_table(BRINDLE_COLOURS, &table, error)) return c;
+  const host::StyleRecipe r = brindle_gtk3::recipe_of(table, "brindle");
+  const auto rgb = [](const std::optional<GdkColor> &colour) {
+    return colour ? host::rgb_of(*colour) : 0u;
+  };
+  c.bg = rgb(r.bg[GTK_STATE_NORMAL]);
+  c.bg_active = rgb(r.bg[GTK_STATE_ACTIVE]);
+  c.light = host::rgb_of(host::shade(*r.bg[GTK_STATE_NORMAL], 1.3));
+  c.dark = host::rgb_of(host::shade(*r.bg[GTK_STATE_NORMAL], 0.7));
+  c.black = 0x000000;
+  c.selected = rgb(r.bg[GTK_STATE_SELECTED]);
+  c.on_selected = rgb(r.fg[GTK_STATE_SELECTED]);
+  c.insensitive = rgb(r.fg[GTK_STATE_INSENSITIVE]);
+  c.fg = rgb(r.fg[GTK_STATE_NORMAL]);
+  return c;
+}
+
+// ---- The session: X server, manager, two windows ------------------------------------------
+
+using Clock = std::chrono::steady_clock;
+
+// Polls `done` every 20 ms for up to five seconds.
+template <typename Done>
+bool wait_until(Done done) {
+  const auto end = Clock::now() + std::chrono::seconds(5);
+  while (!done()) {
+    if (Clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+class Session {
+ public:
+  bool start(std::string *error);
+  void stop();
+  ~Session() { stop(); }
+
+  ::Display *dpy = nullptr;
+  ::Window one = 0, two = 0;  // the test's windows, "Brindle one" above "Brindle two"
+  std::string work;           // the scratch home; work + "/stderr" is the manager's
+
+  ::Window frame_of(::Window client) const;
+  ::Window active() const;
+  bool activate(::Window client);
+  // The frame's pixels, and where the client sits in it.
+  Picture grab(::Window client, int *client_x, int *client_y) const;
+
+ private:
+  ::Window make_window(const char *title, int x, int y);
+  Time server_time();
+  brindle::Xvfb xvfb_;
+  pid_t manager_ = -1;
+};
+
+bool Session::start(std::string *error) {
+  char dir[] = "/tmp/brindle-wm-XXXXXX";
+  if (mkdtemp(dir) == nullptr) {
+    *error = "no scratch folder";
+    return false;
+  }
+  work = dir;
+  if (!xvfb_.start(error)) return false;
+  dpy = XOpenDisplay(xvfb_.display().c_str());
+  if (dpy == nullptr) {
+    *error = "cannot open " + xvfb_.display();
+    return false;
+  }
+  // The session in a process group of its own, which stop() ends whole (the manager, its
+  // D-Bus daemon and xfconfd); what it prints besides the manager goes to its log.
+  manager_ = fork();
+  if (manager_ == 0) {
+    setpgid(0, 0);
+    const std::string log = work + "/session.log";
+    if (freopen(log.c_str(), "w", stdout) == nullptr) _exit(127);
+    dup2(fileno(stdout), STDERR_FILENO);
+    setenv("DISPLAY", xvfb_.display().c_str(), 1);
+    execlp("bash", "bash", BRINDLE_SESSION, g_manager->name, BRINDLE_DATA, work.c_str(),
+           static_cast<char *>(nullptr));
+    _exit(127);
+  }
+  // The manager has taken the screen when it owns the screen's manager selection and has
+  // named itself on the root window (Openbox frames no window mapped in between).
+  const Atom selection = XInternAtom(dpy, "WM_S0", False);
+  const Atom check = XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", False);
+  const auto named = [&] {
+    int count = 0;
+    Atom *atoms = XListProperties(dpy, DefaultRootWindow(dpy), &count);
+    bool found = false;
+    for (int i = 0; i < count; ++i) found = found || atoms[i] == check;
+    if (atoms != nullptr) XFree(atoms);
+    return found;
+  };
+  if (!wait_until([&] { return XGetSelectionOwner(dpy, selection) != None && named(); })) {
+    *error = std::string(g_manager->name) + " did not start";
+    return false;
+  }
+  XWarpPointer(dpy, None, DefaultRootWindow(dpy), 0, 0, 0, 0, 1000, 1000);
+  one = make_window("Brindle one", 60, 60);
+  two = make_window("Brindle two", 60, 260);
+  // Openbox drops map requests that come while it starts: asked again until framed.
+  const auto framed = [&] {
+    for (::Window w : {one, two})
+      if (frame_of(w) == w) XMapWindow(dpy, w);
+    XSync(dpy, False);
+    return frame_of(one) != one && frame_of(two) != two;
+  };
+  if (!wait_until(framed)) {
+    *error = std::string(g_manager->name) + " framed no window";
+    return false;
+  }
+  return true;
+}
+
+void Session::stop() {
+  if (manager_ > 0) {
+    kill(-manager_, SIGTERM);
+    waitpid(manager_, nullptr, 0);
+    manager_ = -1;
+  }
+  if (!work.empty() && std::getenv("BRINDLE_KEEP") == nullptr) std::filesystem::remove_all(work);
+  if (dpy != nullptr) XCloseDisplay(dpy);
+  dpy = nullptr;
+  xvfb_.stop();
+}
+
+::Window Session::make_window(const char *title, int x, int y) {
+  ::Window w = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), x, y, 300, 100, 0, 0, 0xffffff);
+  XSizeHints size{};
+  size.flags = USPosition | USSize;
+  size.x = x;
+  size.y = y;
+  size.width = 300;
+  size.height = 100;
+  XWMHints hints{};
+  hints.flags = InputHint | StateHint;
+  hints.input = True;
+  hints.initial_state = NormalState;
+  XTextProperty name;
+  char *text = const_cast<char *>(title);
+  XStringListToTextProperty(&text, 1, &name);
+  XSetWMProperties(dpy, w, &name, &name, nullptr, 0, &size, &hints, nullptr);
+  XFree(name.value);
+  Atom protocols[] = {XInternAtom(dpy, "WM_DELETE_WINDOW", False)};
+  XSetWMProtocols(dpy, w, protocols, 1);
+  // Mapped by a user's action just now, as a program started from a menu would be.
+  const long now = static_cast<long>(server_time());
+  XChangeProperty(dpy, w, XInternAtom(dpy, "_NET_WM_USER_TIME", False), XA_CARDINAL, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char *>(&now), 1);
+  XSelectInput(dpy, w, StructureNotifyMask);
+  XMapWindow(dpy, w);
+  XSync(dpy, False);
+  return w;
+}
+
+// The server's time: the stamp of a property change on the root window.
+Time Session::server_time() {
+  ::Window root = DefaultRootWindow(dpy);
+  const Atom atom = XInternAtom(dpy, "BRINDLE_TIME", False);
+  XSelectInput(dpy, root, PropertyChangeMask);
+  XChangeProperty(dpy, root, atom, XA_STRING, 8, PropModeReplace, nullptr, 0);
+  XEvent e;
+  XWindowEvent(dpy, root, PropertyChangeMask, &e);
+  XSelectInput(dpy, root, NoEventMask);
+  return e.xproperty.time;
+}
+
+::Window Session::frame_of(::Window client) const {
+  ::Window w = client, root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  while (XQueryTree(dpy, w, &root, &parent, &children, &count)) {
+    if (children != nullptr) XFree(children);
+    if (parent == root) return w;
+    w = parent;
+  }
+  return client;
+}
+
+::Window Session::active() const {
+  Atom type;
+  int format;
+  unsigned long items, after;
+  unsigned char *data = nullptr;
+  ::Window w = 0;
+  if (XGetWindowProperty(dpy, DefaultRootWindow(dpy), XInternAtom(dpy, "_NET_ACTIVE_WINDOW", False),
+                         0, 1, False, XA_WINDOW, &type, &format, &items, &after, &data) == Success &&
+      data != nullptr) {
+    if (items == 1) w = *reinterpret_cast<::Window *>(data);
+    XFree(data);
+  }
+  return w;
+}
+
+// Asks the manager to activate the window as a pager would, and waits until it has.
+bool Session::activate(::Window client) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = client;
+  e.xclient.message_type = XInternAtom(dpy, "_NET_ACTIVE_WINDOW", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = 2;
+  e.xclient.data.l[1] = static_cast<long>(server_time());
+  XSendEvent(dpy, DefaultRootWindow(dpy), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XFlush(dpy);
+  const bool done = wait_until([&] { return active() == client; });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the frames redrawn
+  return done;
+}
+
+Picture Session::grab(::Window client, int *client_x, int *client_y) const {
+  const ::Window frame = frame_of(client);
+  XWindowAttributes a;
+  XGetWindowAttributes(dpy, frame, &a);
+  ::Window child;
+  XTranslateCoordinates(dpy, client, frame, 0, 0, client_x, client_y, &child);
+  // From the root window: what the screen shows, whatever the frame window's visual.
+  int x, y;
+  XTranslateCoordinates(dpy, frame, DefaultRootWindow(dpy), 0, 0, &x, &y, &child);
+  XImage *image = XGetImage(dpy, DefaultRootWindow(dpy), x, y, static_cast<unsigned>(a.width),
+                            static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
+  Picture p{a.width, a.height, {}};
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x)
+      p.rgb.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xffffff);
+  XDestroyImage(image);
+  return p;
+}
+
+// ---- The tests ---------------------------------------------------------------------------
+
+class FrameTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string error;
+    colours_ = theme_colours(&error);
+    session_ = new Session;
+    if (error.empty()) session_->start(&error);
+    error_ = new std::string(error);
+  }
+  static void TearDownTestSuite() {
+    delete session_;
+    delete error_;
+    session_ = nullptr;
+  }
+  void SetUp() override { ASSERT_EQ(*error_, ""); }
+
+  std::string theme_file(const std::string &name) const {
+    return std::string(BRINDLE_DATA) + "/themes/Brindle/" + g_manager->folder + "/" + name;
+  }
+  // A button as it shows on the frame: its image, or its mask in the glyph's colour.
+  Picture button(const char *name, const char *state) const {
+    if (g_manager->images) return read_png(theme_file(std::string(name) + "-" + state + ".png"));
+    const std::string s = state;
+    const bool pressed = s == "pressed";
+    return read_xbm(theme_file(std::string(name) + (pressed ? "_pressed" : "") + ".xbm"),
+                    s == "inactive" ? colours_.insensitive : colours_.black,
+                    pressed ? colours_.bg_active : colours_.bg);
+  }
+  // The frame above the client: where the title and its buttons are.
+  Picture title_area(::Window client, int *client_y) const {
+    int cx;
+    Picture all = session_->grab(client, &cx, client_y);
+    all.height = *client_y;
+    all.rgb.resize(static_cast<std::size_t>(all.width * all.height));
+    return all;
+  }
+
+  static Colours colours_;
+  static Session *session_;
+  static std::string *error_;
+};
+Colours FrameTest::colours_;
+Session *FrameTest::session_ = nullptr;
+std::string *FrameTest::error_ = nullptr;
+
+// The title bar's fill is the colour most of the frame above the client has; the text
+// is what differs from it most, in the bar's left half after the menu button.
+TEST_F(FrameTest, TitleColoursAndTextInBothStates) {
+  const struct {
+    const char *state;
+    bool active;
+    std::uint32_t fill;
+  } cases[] = {{"active", true, colours_.selected}, {"inactive", false, colours_.insensitive}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.state);
+    ASSERT_TRUE(session_->activate(c.active ? session_->one : session_->two));
+    int client_y;
+    const Picture top = title_area(session_->one, &client_y);
+    std::map<std::uint32_t, int> count;
+    for (std::uint32_t p : top.rgb) ++count[p];
+    std::uint32_t fill = 0;
+    for (const auto &[colour, n] : count)
+      if (n > count[fill]) fill = colour;
+    EXPECT_EQ(fill, c.fill) << std::hex << "the title is #" << fill;
+    std::uint32_t text = fill;
+    int ink = 0;
+    for (int y = 0; y < top.height; ++y)
+      for (int x = 24; x < top.width / 2; ++x) {
+        const std::uint32_t p = top.at(x, y);
+        if (contrast(p, fill) >= 3) ++ink;
+        if (contrast(p, fill) > contrast(text, fill)) text = p;
+      }
+    EXPECT_GT(ink, 30) << "too few pixels of the title's text";
+    EXPECT_GE(contrast(text, fill), 4.5) << std::hex << "#" << text << " on #" << fill;
+  }
+}
+
+// The frame's edges at the middle of each side and at two corners.
+TEST_F(FrameTest, FrameBevel) {
+  ASSERT_TRUE(session_->activate(session_->one));
+  int cx, cy;
+  const Picture f = session_->grab(session_->one, &cx, &cy);
+  const int r = f.width - 1, b = f.height - 1, mx = f.width / 2, my = (cy + f.height) / 2;
+  const Colours &k = colours_;
+  struct Point {
+    const char *edge;
+    int x, y;
+    std::uint32_t colour;
+  };
+  const std::vector<Point> engine = {
+      {"outer top", mx, 0, k.light},        {"inner top", mx, 1, k.bg},
+      {"outer left", 0, my, k.light},       {"inner left", 1, my, k.bg},
+      {"border left", 2, my, k.bg},         {"border left", 3, my, k.bg},
+      {"inner bottom", mx, b - 1, k.dark},  {"outer bottom", mx, b, k.black},
+      {"inner right", r - 1, my, k.dark},   {"outer right", r, my, k.black},
+      {"border right", r - 3, my, k.bg},    {"border bottom", mx, b - 2, k.bg},
+      {"top right corner", r, 0, k.black},  {"bottom left corner", 0, b, k.black},
+      {"inner top right", r - 1, 1, k.bg},  {"inner bottom left", 1, b - 1, k.bg},
+  };
+  const std::vector<Point> outline = {
+      {"top", mx, 0, k.black},    {"left", 0, my, k.black},        {"right", r, my, k.black},
+      {"bottom", mx, b, k.black}, {"border left", 1, my, k.bg},    {"border bottom", mx, b - 1, k.bg},
+  };
+  for (const Point &p : g_manager->engine_bevel ? engine : outline)
+    EXPECT_EQ(f.at(p.x, p.y), p.colour) << p.edge << std::hex << ": #" << f.at(p.x, p.y);
+  EXPECT_GE(cx, g_manager->engine_bevel ? 4 : 3) << "the client covers the frame's border";
+}
+
+// Each button shows once on the title, in the window's state.
+TEST_F(FrameTest, ButtonGlyphsInBothStates) {
+  const char *names[] = {g_manager->menu, g_manager->minimize, g_manager->maximize,
+                         g_manager->close};
+  for (const char *state : {"active", "inactive"}) {
+    ASSERT_TRUE(session_->activate(std::string(state) == "active" ? session_->one : session_->two));
+    int cy;
+    const Picture top = title_area(session_->one, &cy);
+    for (const char *name : names) {
+      if (name == nullptr) continue;
+      SCOPED_TRACE(std::string(name) + " " + state);
+      const Picture want = button(name, state);
+      ASSERT_GT(want.width, 0) << "the theme has no such image";
+      EXPECT_EQ(find(top, want).size(), 1u);
+    }
+  }
+}
+
+// A pressed button shows its pressed image; the pointer taken off it before the release,
+// it is raised again and the window stays.
+TEST_F(FrameTest, PressedButtons) {
+  for (const char *name : {g_manager->close, g_manager->maximize, g_manager->minimize}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(session_->activate(session_->one));
+    int cy;
+    const auto at = find(title_area(session_->one, &cy), button(name, "active"));
+    ASSERT_EQ(at.size(), 1u);
+    ::Window child;
+    int fx, fy;
+    XTranslateCoordinates(session_->dpy, session_->frame_of(session_->one),
+                          DefaultRootWindow(session_->dpy), 0, 0, &fx, &fy, &child);
+    const Picture pressed = button(name, "pressed");
+    const int x = fx + at[0].first + pressed.width / 2, y = fy + at[0].second + pressed.height / 2;
+    XTestFakeMotionEvent(session_->dpy, -1, x, y, CurrentTime);
+    XTestFakeButtonEvent(session_->dpy, 1, True, CurrentTime);
+    XSync(session_->dpy, False);
+    const bool shown = wait_until([&] {
+      return find(title_area(session_->one, &cy), pressed).size() == 1;
+    });
+    XTestFakeMotionEvent(session_->dpy, -1, 1000, 1000, CurrentTime);
+    XTestFakeButtonEvent(session_->dpy, 1, False, CurrentTime);
+    XSync(session_->dpy, False);
+    EXPECT_TRUE(shown) << "no pressed button";
+    EXPECT_TRUE(wait_until([&] {
+      return find(title_area(session_->one, &cy), button(name, "active"))
+                 .size() == 1;
+    })) << "not raised again";
+    EXPECT_NE(session_->frame_of(session_->one), session_->one) << "the window went";
+  }
+}
+
+// Run last: whatever the manager said about the theme and the windows, it says at once.
+TEST_F(FrameTest, ManagerSaysNothing) {
+  std::ifstream in(session_->work + "/stderr");
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "");
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  testing::InitGoogleTest(&argc, argv);
+  for (const ManagerFacts &m : kManagers)
+    if (argc == 2 && m.name == std::string(argv[1])) g_manager = &m;
+  if (g_manager == nullptr) {
+    std::fprintf(stderr, "usage: %s xfwm4|openbox|marco [GTEST OPTIONS]\n", argv[0]);
+    return 2;
+  }
+  const std::string which = std::string("command -v ") + g_manager->name + " >/dev/null";
+  if (std::system(which.c_str()) != 0) {
+    std::printf("%s is not installed: skipped\n", g_manager->name);
+    return 77;
+  }
+  return RUN_ALL_TESTS();
+}
