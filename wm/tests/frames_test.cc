@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -98,8 +99,9 @@ Picture read_xbm(const std::string &path, std::uint32_t ink, std::uint32_t groun
 }
 
 // Where `needle` shows in `hay`: every position at which each of its pixels that is not
-// clear is in `hay`.
-std::vector<std::pair<int, int>> find(const Picture &hay, const Picture &needle) {
+// clear is in `hay`, and none of its clear ones is `avoid`.
+std::vector<std::pair<int, int>> find(const Picture &hay, const Picture &needle,
+                                      std::uint32_t avoid = kClear) {
   std::vector<std::pair<int, int>> found;
   for (int y = 0; y + needle.height <= hay.height; ++y)
     for (int x = 0; x + needle.width <= hay.width; ++x) {
@@ -107,11 +109,19 @@ std::vector<std::pair<int, int>> find(const Picture &hay, const Picture &needle)
       for (int j = 0; j < needle.height && same; ++j)
         for (int i = 0; i < needle.width && same; ++i) {
           const std::uint32_t want = needle.at(i, j), got = hay.at(x + i, y + j);
-          same = want == kClear || got == want;
+          same = want == kClear ? got != avoid : got == want;
         }
       if (same) found.emplace_back(x, y);
     }
   return found;
+}
+
+// A picture written as rows of letters, each letter a colour of `legend`, '.' clear.
+Picture art(const std::vector<std::string> &rows, const std::map<char, std::uint32_t> &legend) {
+  Picture p{static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), {}};
+  for (const std::string &row : rows)
+    for (char c : row) p.rgb.push_back(c == '.' ? kClear : legend.at(c));
+  return p;
 }
 
 double luminance(std::uint32_t rgb) {
@@ -132,7 +142,8 @@ double contrast(std::uint32_t a, std::uint32_t b) {
 // ---- The theme's colours ---------------------------------------------------------------
 
 struct Colours {
-  std::uint32_t bg, bg_active, light, dark, black, selected, on_selected, insensitive, fg;
+  std::uint32_t bg, bg_active, light, dark, light_active, dark_active, black, selected,
+      on_selected, insensitive, fg;
 };
 
 // From the one table, with GTK's light and dark shades of the background.
@@ -148,6 +159,8 @@ Colours theme_colours(std::string *error) {
   c.bg_active = rgb(r.bg[GTK_STATE_ACTIVE]);
   c.light = host::rgb_of(host::shade(*r.bg[GTK_STATE_NORMAL], 1.3));
   c.dark = host::rgb_of(host::shade(*r.bg[GTK_STATE_NORMAL], 0.7));
+  c.light_active = host::rgb_of(host::shade(*r.bg[GTK_STATE_ACTIVE], 1.3));
+  c.dark_active = host::rgb_of(host::shade(*r.bg[GTK_STATE_ACTIVE], 0.7));
   c.black = 0x000000;
   c.selected = rgb(r.bg[GTK_STATE_SELECTED]);
   c.on_selected = rgb(r.fg[GTK_STATE_SELECTED]);
@@ -349,21 +362,37 @@ bool Session::activate(::Window client) {
   return done;
 }
 
+// The frame as the manager tells its size (_NET_FRAME_EXTENTS: Marco's frame window
+// is wider, with borders one cannot see for resizing), read from the root window: what
+// the screen shows, whatever the frame window's visual.
 Picture Session::grab(::Window client, int *client_x, int *client_y) const {
-  const ::Window frame = frame_of(client);
+  Atom type;
+  int format;
+  unsigned long items, after;
+  unsigned char *data = nullptr;
+  long extents[4] = {};  // left, right, top, bottom
+  if (XGetWindowProperty(dpy, client, XInternAtom(dpy, "_NET_FRAME_EXTENTS", False), 0, 4, False,
+                         XA_CARDINAL, &type, &format, &items, &after, &data) == Success &&
+      data != nullptr) {
+    if (items == 4) std::copy_n(reinterpret_cast<long *>(data), 4, extents);
+    XFree(data);
+  }
   XWindowAttributes a;
-  XGetWindowAttributes(dpy, frame, &a);
+  XGetWindowAttributes(dpy, client, &a);
   ::Window child;
-  XTranslateCoordinates(dpy, client, frame, 0, 0, client_x, client_y, &child);
-  // From the root window: what the screen shows, whatever the frame window's visual.
   int x, y;
-  XTranslateCoordinates(dpy, frame, DefaultRootWindow(dpy), 0, 0, &x, &y, &child);
-  XImage *image = XGetImage(dpy, DefaultRootWindow(dpy), x, y, static_cast<unsigned>(a.width),
-                            static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
-  Picture p{a.width, a.height, {}};
-  for (int y = 0; y < a.height; ++y)
-    for (int x = 0; x < a.width; ++x)
-      p.rgb.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xffffff);
+  XTranslateCoordinates(dpy, client, DefaultRootWindow(dpy), 0, 0, &x, &y, &child);
+  *client_x = static_cast<int>(extents[0]);
+  *client_y = static_cast<int>(extents[2]);
+  const int width = a.width + static_cast<int>(extents[0] + extents[1]);
+  const int height = a.height + static_cast<int>(extents[2] + extents[3]);
+  XImage *image = XGetImage(dpy, DefaultRootWindow(dpy), x - *client_x, y - *client_y,
+                            static_cast<unsigned>(width), static_cast<unsigned>(height),
+                            AllPlanes, ZPixmap);
+  Picture p{width, height, {}};
+  for (int j = 0; j < height; ++j)
+    for (int i = 0; i < width; ++i)
+      p.rgb.push_back(static_cast<std::uint32_t>(XGetPixel(image, i, j)) & 0xffffff);
   XDestroyImage(image);
   return p;
 }
@@ -416,7 +445,7 @@ Session *FrameTest::session_ = nullptr;
 std::string *FrameTest::error_ = nullptr;
 
 // The title bar's fill is the colour most of the frame above the client has; the text
-// is what differs from it most, in the bar's left half after the menu button.
+// is what differs from it most in the bar's left half, after the menu button.
 TEST_F(FrameTest, TitleColoursAndTextInBothStates) {
   const struct {
     const char *state;
@@ -436,8 +465,9 @@ TEST_F(FrameTest, TitleColoursAndTextInBothStates) {
     EXPECT_EQ(fill, c.fill) << std::hex << "the title is #" << fill;
     std::uint32_t text = fill;
     int ink = 0;
+    // The bar's rows: those with its fill between the text and the buttons.
     for (int y = 0; y < top.height; ++y)
-      for (int x = 24; x < top.width / 2; ++x) {
+      for (int x = 24; x < top.width / 2 && top.at(top.width * 3 / 4, y) == fill; ++x) {
         const std::uint32_t p = top.at(x, y);
         if (contrast(p, fill) >= 3) ++ink;
         if (contrast(p, fill) > contrast(text, fill)) text = p;
@@ -507,8 +537,12 @@ TEST_F(FrameTest, PressedButtons) {
     ASSERT_EQ(at.size(), 1u);
     ::Window child;
     int fx, fy;
-    XTranslateCoordinates(session_->dpy, session_->frame_of(session_->one),
-                          DefaultRootWindow(session_->dpy), 0, 0, &fx, &fy, &child);
+    XTranslateCoordinates(session_->dpy, session_->one, DefaultRootWindow(session_->dpy), 0, 0,
+                          &fx, &fy, &child);
+    fy -= cy;  // the frame's top, cy above the client
+    int cx;
+    session_->grab(session_->one, &cx, &cy);
+    fx -= cx;
     const Picture pressed = button(name, "pressed");
     const int x = fx + at[0].first + pressed.width / 2, y = fy + at[0].second + pressed.height / 2;
     XTestFakeMotionEvent(session_->dpy, -1, x, y, CurrentTime);
@@ -527,6 +561,65 @@ TEST_F(FrameTest, PressedButtons) {
     })) << "not raised again";
     EXPECT_NE(session_->frame_of(session_->one), session_->one) << "the window went";
   }
+}
+
+// The glyphs as drawn by hand, '#' in the glyph's colour: black on an active window, the
+// insensitive grey on an inactive one. With a clear margin, in which the colour is not.
+TEST_F(FrameTest, GlyphShapes) {
+  const struct {
+    const char *button;
+    std::vector<std::string> rows;
+  } glyphs[] = {
+      {"close", {"..........", ".##....##.", "..##..##..", "...####...", "....##....",
+                 "...####...", "..##..##..", ".##....##.", ".........."}},
+      {"maximize", {"...........", ".#########.", ".#########.", ".#.......#.", ".#.......#.",
+                    ".#.......#.", ".#.......#.", ".#.......#.", ".#.......#.", ".#########.",
+                    "..........."}},
+      {"minimize", {"........", ".######.", ".######.", "........"}},
+      {"menu", {".........", ".#######.", "..#####..", "...###...", "....#....", "........."}},
+  };
+  const std::map<std::string, const char *> names = {{"close", g_manager->close},
+      {"maximize", g_manager->maximize}, {"minimize", g_manager->minimize}, {"menu", g_manager->menu}};
+  for (const bool active : {true, false}) {
+    ASSERT_TRUE(session_->activate(active ? session_->one : session_->two));
+    int cy;
+    const Picture top = title_area(session_->one, &cy);
+    const std::uint32_t ink = active ? colours_.black : colours_.insensitive;
+    for (const auto &g : glyphs) {
+      if (names.at(g.button) == nullptr) continue;  // Openbox shows the window's icon
+      SCOPED_TRACE(std::string(g.button) + (active ? " active" : " inactive"));
+      EXPECT_EQ(find(top, art(g.rows, {{'#', ink}}), ink).size(), 1u);
+    }
+  }
+}
+
+// The engine's close button, 16 x 14, raised and then pressed, as drawn by hand: its light
+// (L), background (B), dark (D) and black (K) edges and the glyph (#); pressed, sunken in
+// the ACTIVE state's colours (d, A, l), the glyph one pixel right and down.
+TEST_F(FrameTest, CloseButtonRaisedAndPressed) {
+  if (!g_manager->images) GTEST_SKIP() << "Openbox draws its buttons' bevels itself";
+  const Colours &k = colours_;
+  const Picture raised = art({"LLLLLLLLLLLLLLLK", "LBBBBBBBBBBBBBBK", "LBBBBBBBBBBBBBDK",
+                              "LBBB##BBBB##BBDK", "LBBBB##BB##BBBDK", "LBBBBB####BBBBDK",
+                              "LBBBBBB##BBBBBDK", "LBBBBB####BBBBDK", "LBBBB##BB##BBBDK",
+                              "LBBB##BBBB##BBDK", "LBBBBBBBBBBBBBDK", "LBBBBBBBBBBBBBDK",
+                              "LBDDDDDDDDDDDDDK", "KKKKKKKKKKKKKKKK"},
+                             {{'L', k.light}, {'B', k.bg}, {'D', k.dark}, {'K', k.black},
+                              {'#', k.black}});
+  const Picture pressed = art({"dddddddddddddddd", "dKKKKKKKKKKKKKKl", "dKAAAAAAAAAAAAAl",
+                               "dKAAAAAAAAAAAAAl", "dKAAA##AAAA##AAl", "dKAAAA##AA##AAAl",
+                               "dKAAAAA####AAAAl", "dKAAAAAA##AAAAAl", "dKAAAAA####AAAAl",
+                               "dKAAAA##AA##AAAl", "dKAAA##AAAA##AAl", "dKAAAAAAAAAAAAAl",
+                               "dKAAAAAAAAAAAAAl", "dlllllllllllllll"},
+                              {{'d', k.dark_active}, {'A', k.bg_active}, {'l', k.light_active},
+                               {'K', k.black}, {'#', k.black}});
+  ASSERT_TRUE(session_->activate(session_->one));
+  int cy;
+  const auto at = find(title_area(session_->one, &cy), raised);
+  ASSERT_EQ(at.size(), 1u);
+  // Pressed on the image the theme has for it, which PressedButtons finds on the frame.
+  const Picture image = button(g_manager->close, "pressed");
+  EXPECT_EQ(find(image, pressed).size(), 1u);
 }
 
 // Run last: whatever the manager said about the theme and the windows, it says at once.
