@@ -6,7 +6,10 @@
 // title buttons (the engine's buttons with the glyphs of glyphs.cc) on a private X server,
 // and writes OUTDIR/xfwm4 (PNG parts), OUTDIR/openbox-3 (XBM glyph masks) and
 // OUTDIR/metacity-1 (PNG buttons), each with its TEMPLATES/MANAGER file, @ROLE_STATE@
-// replaced by the style's colour. `--sheet FILE` writes the frames' preview sheet instead.
+// replaced by the style's colour.
+//
+// brindle-wm-themes --sheet FILE COLOURS FONT: the preview of the frame, an active and an
+// inactive window at scale 2 with titles in the X font FONT, as a PNG.
 
 #include <algorithm>
 #include <cstdio>
