@@ -622,6 +622,46 @@ TEST_F(FrameTest, CloseButtonRaisedAndPressed) {
   EXPECT_EQ(find(image, pressed).size(), 1u);
 }
 
+// Clicked, the maximise button maximises the window and shows the restore glyph, two
+// windows, as drawn by hand; clicked again, the window is back to its size.
+TEST_F(FrameTest, MaximisedShowsRestore) {
+  const Picture restore = art({"..........", "...######.", "...######.", "...#....#.",
+                               ".######.#.", ".######.#.", ".#....###.", ".#....#...",
+                               ".#....#...", ".######...", ".........."},
+                              {{'#', colours_.black}});
+  ASSERT_TRUE(session_->activate(session_->one));
+  const auto width = [&] {
+    XWindowAttributes a;
+    XGetWindowAttributes(session_->dpy, session_->one, &a);
+    return a.width;
+  };
+  const int before = width();
+  for (const bool maximised : {true, false}) {
+    SCOPED_TRACE(maximised ? "maximised" : "restored");
+    int cy;
+    const Picture icon = maximised ? button(g_manager->maximize, "active") : restore;
+    const auto at = find(title_area(session_->one, &cy), icon, colours_.black);
+    ASSERT_EQ(at.size(), 1u);
+    ::Window child;
+    int x, y;
+    XTranslateCoordinates(session_->dpy, session_->one, DefaultRootWindow(session_->dpy), 0, 0,
+                          &x, &y, &child);
+    XTestFakeMotionEvent(session_->dpy, -1, x + at[0].first + icon.width / 2,
+                         y - cy + at[0].second + icon.height / 2, CurrentTime);
+    XTestFakeButtonEvent(session_->dpy, 1, True, CurrentTime);
+    XTestFakeButtonEvent(session_->dpy, 1, False, CurrentTime);
+    XSync(session_->dpy, False);
+    // The pointer stays until the click is taken: xfwm4 asks where it is on the release.
+    EXPECT_TRUE(wait_until([&] { return (width() > before) == maximised; }));
+    XTestFakeMotionEvent(session_->dpy, -1, 1000, 1000, CurrentTime);
+    if (maximised) {
+      EXPECT_TRUE(wait_until([&] {
+        return find(title_area(session_->one, &cy), restore, colours_.black).size() == 1;
+      })) << "no restore glyph";
+    }
+  }
+}
+
 // Run last: whatever the manager said about the theme and the windows, it says at once.
 TEST_F(FrameTest, ManagerSaysNothing) {
   std::ifstream in(session_->work + "/stderr");
