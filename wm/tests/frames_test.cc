@@ -615,8 +615,11 @@ TEST_F(FrameTest, CloseButtonRaisedAndPressed) {
                                {'K', k.black}, {'#', k.black}});
   ASSERT_TRUE(session_->activate(session_->one));
   int cy;
-  const auto at = find(title_area(session_->one, &cy), raised);
+  const Picture top = title_area(session_->one, &cy);
+  const auto at = find(top, raised);
   ASSERT_EQ(at.size(), 1u);
+  // Two pixels of title right of it and above it, inside the frame's four.
+  EXPECT_EQ(at[0], std::make_pair(top.width - 4 - 2 - 16, 4 + 2));
   // Pressed on the image the theme has for it, which PressedButtons finds on the frame.
   const Picture image = button(g_manager->close, "pressed");
   EXPECT_EQ(find(image, pressed).size(), 1u);
