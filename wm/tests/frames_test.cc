@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -401,19 +402,15 @@ Picture Session::grab(::Window client, int *client_x, int *client_y) const {
 
 class FrameTest : public testing::Test {
  protected:
+  // One session for the suite: the manager starts once.
   static void SetUpTestSuite() {
-    std::string error;
-    colours_ = theme_colours(&error);
-    session_ = new Session;
-    if (error.empty()) session_->start(&error);
-    error_ = new std::string(error);
+    error_.clear();
+    colours_ = theme_colours(&error_);
+    session_ = std::make_unique<Session>();
+    if (error_.empty()) session_->start(&error_);
   }
-  static void TearDownTestSuite() {
-    delete session_;
-    delete error_;
-    session_ = nullptr;
-  }
-  void SetUp() override { ASSERT_EQ(*error_, ""); }
+  static void TearDownTestSuite() { session_.reset(); }
+  void SetUp() override { ASSERT_EQ(error_, ""); }
 
   std::string theme_file(const std::string &name) const {
     return std::string(BRINDLE_DATA) + "/themes/Brindle/" + g_manager->folder + "/" + name;
@@ -436,13 +433,10 @@ class FrameTest : public testing::Test {
     return all;
   }
 
-  static Colours colours_;
-  static Session *session_;
-  static std::string *error_;
+  static inline Colours colours_;
+  static inline std::unique_ptr<Session> session_;
+  static inline std::string error_;
 };
-Colours FrameTest::colours_;
-Session *FrameTest::session_ = nullptr;
-std::string *FrameTest::error_ = nullptr;
 
 // The title bar's fill is the colour most of the frame above the client has; the text
 // is what differs from it most in the bar's left half, after the menu button.

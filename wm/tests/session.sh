@@ -9,7 +9,7 @@ data=$2
 work=$3
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/cache \
   XDG_DATA_HOME=$work/home/.local/share XDG_DATA_DIRS=$data:/usr/share NO_AT_BRIDGE=1 \
-  GTK_MODULES= LANG=C.UTF-8
+  GTK_MODULES='' LANG=C.UTF-8
 unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS GTK_THEME XDG_CONFIG_DIRS
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
 
@@ -27,6 +27,7 @@ case $manager in
   </property>
 </channel>
 XML
+    # shellcheck disable=SC2016  # $1 is the inner shell's
     exec dbus-run-session -- bash -c 'exec xfwm4 --sm-client-disable --compositor=off 2>"$1"' \
       - "$work/stderr" ;;
   openbox)
