@@ -45,12 +45,16 @@ struct ManagerFacts {
   bool images;         // buttons as images NAME-STATE.png, else masks NAME.xbm
   const char *minimize, *maximize, *close, *menu;  // file names; menu nullptr: none
   bool engine_bevel;   // the frame is the engine's raised box, else a black outline
+  const char *shade, *stick, *above;  // buttons off the default layout; nullptr: none
 };
 
 constexpr ManagerFacts kManagers[] = {
-    {"xfwm4", "xfwm4", true, "hide", "maximize", "close", "menu", true},
-    {"marco", "metacity-1", true, "minimize", "maximize", "close", "menu", true},
-    {"openbox", "openbox-3", false, "iconify", "max", "close", nullptr, false},
+    {"xfwm4", "xfwm4", true, "hide", "maximize", "close", "menu", true, "shade", "stick",
+     nullptr},
+    {"marco", "metacity-1", true, "minimize", "maximize", "close", "menu", true, "shade",
+     "stick", "above"},
+    {"openbox", "openbox-3", false, "iconify", "max", "close", nullptr, false, "shade", "desk",
+     nullptr},
 };
 
 const ManagerFacts *g_manager = nullptr;  // set by main from its argument
@@ -584,6 +588,30 @@ TEST_F(FrameTest, GlyphShapes) {
       SCOPED_TRACE(std::string(g.button) + (active ? " active" : " inactive"));
       EXPECT_EQ(find(top, art(g.rows, {{'#', ink}}), ink).size(), 1u);
     }
+  }
+}
+
+// The buttons no default layout shows, in the theme's images or masks: the window rolled
+// up, on every workspace, kept above.
+TEST_F(FrameTest, GlyphShapesOffTheLayout) {
+  const struct {
+    const char *name;
+    std::vector<std::string> rows;
+  } glyphs[] = {
+      {g_manager->shade, {"..........", ".########.", ".########.", ".........."}},
+      {g_manager->stick, {"......", ".####.", ".####.", ".####.", ".####.", "......"}},
+      {g_manager->above, {".........", "....#....", "...###...", "..#####..", ".#######.",
+                          "........."}},
+  };
+  for (const auto &g : glyphs) {
+    if (g.name == nullptr) continue;
+    SCOPED_TRACE(g.name);
+    // An Openbox mask starts at the glyph's top left pixel: no margin there.
+    std::vector<std::string> rows(g.rows.begin() + (g_manager->images ? 0 : 1), g.rows.end());
+    if (!g_manager->images)
+      for (std::string &row : rows) row.erase(0, 1);
+    EXPECT_EQ(find(button(g.name, "active"), art(rows, {{'#', colours_.black}}),
+                   colours_.black).size(), 1u);
   }
 }
 
