@@ -275,6 +275,8 @@ void Session::stop() {
   if (manager_ > 0) {
     kill(-manager_, SIGTERM);
     waitpid(manager_, nullptr, 0);
+    // xfconfd saves its channels as it goes: the scratch home is removed after.
+    wait_until([&] { return kill(-manager_, 0) != 0; });
     manager_ = -1;
   }
   if (!work.empty() && std::getenv("BRINDLE_KEEP") == nullptr) std::filesystem::remove_all(work);
