@@ -9,8 +9,6 @@
 // the light and dark shades GTK makes of them, put in front as @define-color lines, then
 // GTK's public colour names.
 
-#include <png.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -27,51 +25,16 @@
 
 #include "brindle/host.h"
 #include "colour_table.h"
+#include "figure_image.h"
 #include "xvfb.h"
 
 namespace {
 
 using brindle_gtk3::Colour;
+using brindle_gtk3::Image;
 using brindle_gtk3::read_table;
 
 constexpr const char *kStates[] = {"normal", "active", "prelight", "selected", "insensitive"};
-constexpr std::uint32_t kPaperA = 0x000000;  // two backgrounds: what differs is transparent
-constexpr std::uint32_t kPaperB = 0xffffff;
-
-// ---- Images ----------------------------------------------------------------------------
-
-struct Image {
-  int width, height;
-  std::vector<std::uint32_t> argb;
-};
-
-bool write_png(const std::string &path, const Image &image, std::string *error) {
-  std::vector<png_byte> bytes;
-  for (std::uint32_t p : image.argb)
-    bytes.insert(bytes.end(), {static_cast<png_byte>(p >> 16), static_cast<png_byte>(p >> 8),
-                               static_cast<png_byte>(p), static_cast<png_byte>(p >> 24)});
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  png.width = static_cast<png_uint_32>(image.width);
-  png.height = static_cast<png_uint_32>(image.height);
-  png.format = PNG_FORMAT_RGBA;
-  if (!png_image_write_to_file(&png, path.c_str(), 0, bytes.data(), 0, nullptr)) {
-    *error = path + ": " + png.message;
-    return false;
-  }
-  return true;
-}
-
-// The image for scale 2: each pixel of the look a 2 x 2 block, so that a HiDPI screen
-// shows exactly the colours of scale 1 where GTK would otherwise blur the 1x image.
-Image doubled(const Image &image) {
-  Image out{2 * image.width, 2 * image.height, {}};
-  out.argb.reserve(4 * image.argb.size());
-  for (int y = 0; y < out.height; ++y)
-    for (int x = 0; x < out.width; ++x)
-      out.argb.push_back(image.argb[static_cast<std::size_t>(y / 2 * image.width + x / 2)]);
-  return out;
-}
 
 // Every image the sheet names, url("images/NAME.png"), as GTK's choice of it and its
 // scale-2 twin, images/NAME@2.png.
@@ -101,30 +64,10 @@ class Painter {
   void image(const std::string &name, int width, int height, bool transparent, Draw draw,
              int cx = 0, int cy = 0, int cw = -1, int ch = -1) {
     if (!ok() || !names(name)) return;
-    if (cw < 0) cw = width;
-    if (ch < 0) ch = height;
-    const auto pass = [&](std::uint32_t paper) {
-      GdkPixmap *pix = host::pixmap_new(width, height, name.c_str());
-      host::drawable_fill(pix, paper);
-      draw(pix);
-      std::vector<std::uint32_t> pixels = host::read_pixels(pix, cx, cy, cw, ch);
-      host::drawable_free(pix);
-      return pixels;
-    };
-    const std::vector<std::uint32_t> a = pass(transparent ? kPaperA : host::kPaper);
-    const std::vector<std::uint32_t> b = transparent ? pass(kPaperB) : a;
-    Image out{cw, ch, {}};
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      if (!transparent && a[i] == host::kPaper) {
-        error_ = name + ": the figure leaves pixels undrawn";
-        return;
-      }
-      out.argb.push_back(a[i] == b[i] ? 0xff000000u | a[i] : 0);
-    }
-    if (host::x_error_count() != 0) {
-      error_ = name + ": the X server reported " + host::last_x_error();
+    Image out;
+    if (!brindle_gtk3::capture(name, width, height, transparent, draw, cx, cy,
+                               cw < 0 ? width : cw, ch < 0 ? height : ch, &out, &error_))
       return;
-    }
     write_scales(name, out);
     drawn_[name] = std::move(out);
   }

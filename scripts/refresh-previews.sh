@@ -3,12 +3,13 @@
 #   preview.png       brindle-preview's sheet of every figure in every state, at scale 2
 #   preview-gtk2.png  real GTK 2 widgets with the twin and the theme
 #   preview-gtk3.png  real GTK 3 widgets with the theme
+#   preview-frames.png  the window managers' frame, active and inactive, at scale 2
 #
 #   bash scripts/refresh-previews.sh [--build DIR] [--out DIR] [--no-build] [IMAGE...]
 #
-# IMAGE is preview, preview-gtk2 or preview-gtk3 (default: all three). --build names the
-# build folder (default: $BRINDLE_BUILD_DIR, else build/), which is configured if new and
-# in which the three programs are built first, unless --no-build; --out writes elsewhere
+# IMAGE is preview, preview-gtk2, preview-gtk3 or preview-frames (default: all). --build
+# names the build folder (default: $BRINDLE_BUILD_DIR, else build/), which is configured
+# if new and in which the programs are built first, unless --no-build; --out writes elsewhere
 # than docs/. Each image is drawn on the test display (a private Xvfb unless
 # BRINDLE_TEST_DISPLAY names one) with none of the user's settings and, for GTK's text,
 # the fonts of fonts-dejavu-core alone, so that the same Debian packages draw the same
@@ -24,13 +25,13 @@ while [ $# -gt 0 ]; do
     --build) build=$2; shift 2 ;;
     --out) out=$2; shift 2 ;;
     --no-build) make=""; shift ;;
-    preview|preview-gtk2|preview-gtk3) images+=("$1"); shift ;;
+    preview|preview-gtk2|preview-gtk3|preview-frames) images+=("$1"); shift ;;
     *) echo "usage: $0 [--build DIR] [--out DIR] [--no-build]" \
-            "[preview|preview-gtk2|preview-gtk3...]" >&2
+            "[preview|preview-gtk2|preview-gtk3|preview-frames...]" >&2
        exit 2 ;;
   esac
 done
-[ ${#images[@]} -gt 0 ] || images=(preview preview-gtk2 preview-gtk3)
+[ ${#images[@]} -gt 0 ] || images=(preview preview-gtk2 preview-gtk3 preview-frames)
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
@@ -38,7 +39,7 @@ if [ -n "$make" ]; then
   [ -e "$build/CMakeCache.txt" ] ||
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build "$build" -j "$(nproc)" --target brindle-with-display brindle-preview \
-    brindle-gtk2-preview brindle-gtk3-preview
+    brindle-gtk2-preview brindle-gtk3-preview brindle-wm-themes
 fi
 build=$(cd "$build" && pwd)
 
@@ -81,6 +82,10 @@ for image in "${images[@]}"; do
     preview-gtk3)
       draw XDG_DATA_DIRS="$build/share:/usr/share" GTK_THEME=Brindle \
         "$build/gtk3/brindle-gtk3-preview" "$file" ;;
+    preview-frames)
+      # On its own private X server, the title in an X font of xfonts-base.
+      draw "$build/wm/brindle-wm-themes" --sheet "$file" "$root/theme/colours" \
+        "-misc-fixed-bold-r-normal--13-*-*-*-c-70-iso8859-1" ;;
   esac
   echo "refresh-previews: wrote $file"
 done

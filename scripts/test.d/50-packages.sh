@@ -77,6 +77,11 @@ for deb in "${debs[@]}"; do
   dpkg-deb -c "$deb" | awk '{ print substr($6, 2) }' >"$work/$(dpkg-deb -f "$deb" Package).files"
 done
 echo "packages: apt can install them; unpacked into a scratch root"
+# The window managers' themes beside GTK's.
+for f in xfwm4/themerc openbox-3/themerc metacity-1/metacity-theme-3.xml; do
+  grep -qx "$theme/$f" "$work/brindle-theme.files" || {
+    echo "packages: brindle-theme lacks $theme/$f" >&2; exit 1; }
+done
 
 # Each package holds its part where the toolkits look.
 while read -r package path; do
