@@ -65,6 +65,11 @@ int switch_theme(const char *theme) {
   GtkSettings *settings = gtk_settings_get_default();
   gchar *before = nullptr;
   g_object_get(settings, "gtk-theme-name", &before, nullptr);
+  // A switch animates from the old theme's values by the new theme's transitions. Brindle
+  // has none; GTK's own theme has them, and GTK 3's cross-fade from a border image fails
+  // in some frames ("drawing failure ... out of memory"), whatever the image: the switch
+  // back is made as with animations turned off, the switch to Brindle is what is checked.
+  g_object_set(settings, "gtk-enable-animations", FALSE, nullptr);
   for (int i = 0; i < 3; ++i) {
     g_object_set(settings, "gtk-theme-name", theme, nullptr);
     brindle_gtk3::settle();
