@@ -71,10 +71,6 @@ void style_unref(GtkStyle *style);
 // GTK's default style class (thickness 2 and 2; it draws nothing).
 GtkStyleClass *default_style_class();
 
-// The role of a GC in the style that made it ("light_gc[2]", "black_gc"), or "gc".
-std::string gc_role(GdkGC *gc);
-// The clip rectangle the host knows a GC to have.
-std::optional<GdkRectangle> gc_clip(GdkGC *gc);
 // Every GC of the style (all roles) without a clip rectangle.
 bool style_gcs_unclipped(const GtkStyle *style, std::string *clipped_role = nullptr);
 
