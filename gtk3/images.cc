@@ -34,7 +34,6 @@ namespace {
 using brindle_gtk3::Colour;
 using brindle_gtk3::read_table;
 
-constexpr const char *kStates[] = {"normal", "active", "prelight", "selected", "insensitive"};
 constexpr std::uint32_t kPaperA = 0x000000;  // two backgrounds: what differs is transparent
 constexpr std::uint32_t kPaperB = 0xffffff;
 
@@ -220,7 +219,7 @@ void draw_arrows(Painter &p, GtkStyle *style, GtkStyle *menu) {
     if (arrow.type != GTK_ARROW_LEFT && arrow.type != GTK_ARROW_RIGHT) continue;
     const std::string menu_name = std::string("menu-arrow-") + arrow.name + "-";
     for (GtkStateType state : {GTK_STATE_NORMAL, GTK_STATE_PRELIGHT})
-      arrow_image(p, menu_name + kStates[state], menu, state, arrow.type, submenu);
+      arrow_image(p, menu_name + host::lower_state_name(state), menu, state, arrow.type, submenu);
     arrow_image(p, menu_name + "normal-insensitive", menu, GTK_STATE_INSENSITIVE, arrow.type,
                 submenu);
   }
@@ -241,7 +240,7 @@ void draw_images(Painter &p, GtkStyle *style, GtkStyle *menu) {
                  {"etched-out", GTK_SHADOW_ETCHED_OUT}};
   for (int s = 0; s < 5; ++s) {
     const GtkStateType state = GtkStateType(s);
-    const std::string st = kStates[s];
+    const std::string st = host::lower_state_name(s);
     // Bevel rings: 6 x 6, two pixels deep, for border-image slices of 2.
     for (const auto &shadow : shadows)
       p.image(std::string("shadow-") + shadow.name + "-" + st, 6, 6, true, [&](GdkPixmap *pix) {
@@ -323,11 +322,12 @@ void draw_images(Painter &p, GtkStyle *style, GtkStyle *menu) {
   // 10-pixel handle one row from its middle, and along it one period of its ridges with
   // the frame above and below.
   for (GtkStateType state : {GTK_STATE_NORMAL, GTK_STATE_PRELIGHT}) {
-    p.image(std::string("grip-vertical-") + kStates[state], 10, 10, false, [&](GdkPixmap *pix) {
+    const std::string st = host::lower_state_name(state);
+    p.image("grip-vertical-" + st, 10, 10, false, [&](GdkPixmap *pix) {
       gtk_paint_handle(style, pix, state, GTK_SHADOW_OUT, nullptr, nullptr, detail("paned"), 0,
                        0, 10, 10, GTK_ORIENTATION_VERTICAL);
     }, 0, 5, 10, 1);
-    p.image(std::string("grip-horizontal-") + kStates[state], 16, 10, false, [&](GdkPixmap *pix) {
+    p.image("grip-horizontal-" + st, 16, 10, false, [&](GdkPixmap *pix) {
       gtk_paint_handle(style, pix, state, GTK_SHADOW_OUT, nullptr, nullptr, detail("paned"), 0,
                        0, 16, 10, GTK_ORIENTATION_HORIZONTAL);
     }, 2, 0, 6, 10);
@@ -494,7 +494,7 @@ std::string colour_block(const std::vector<SheetStyle> &styles, const std::vecto
   for (const SheetStyle &sheet_style : styles) {
     const GtkStyle *style = sheet_style.style;
     for (int s = 0; s < 5; ++s) {
-      const std::string st = std::string("_") + kStates[s], pre = sheet_style.prefix;
+      const std::string st = "_" + host::lower_state_name(s), pre = sheet_style.prefix;
       define(pre + "bg" + st, host::rgb_of(style->bg[s]));
       define(pre + "fg" + st, host::rgb_of(style->fg[s]));
       define(pre + "base" + st, host::rgb_of(style->base[s]));
@@ -507,7 +507,7 @@ std::string colour_block(const std::vector<SheetStyle> &styles, const std::vecto
     bool loaded = false;
     for (const SheetStyle &style : styles) loaded = loaded || c.style == style.table_name;
     if (!loaded && c.style.rfind("brindle-", 0) == 0)
-      define(c.style.substr(8) + "_" + c.role + "_" + kStates[c.state], c.rgb);
+      define(c.style.substr(8) + "_" + c.role + "_" + host::lower_state_name(c.state), c.rgb);
   }
   define("black", host::rgb_of(styles.front().style->black));
   define("white", host::rgb_of(styles.front().style->white));

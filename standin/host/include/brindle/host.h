@@ -10,6 +10,7 @@
 #include <gtk/gtk.h>
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <variant>
@@ -18,6 +19,18 @@
 typedef struct _XDisplay Display;
 
 namespace host {
+
+// GTK's state names as resource files write them, by GtkStateType.
+inline constexpr const char *kStateNames[] = {"NORMAL", "ACTIVE", "PRELIGHT", "SELECTED",
+                                              "INSENSITIVE"};
+static_assert(std::size(kStateNames) == GTK_STATE_INSENSITIVE + 1);
+
+// The same in lower case, as file names and messages write them.
+inline std::string lower_state_name(int state) {
+  std::string name = kStateNames[state];
+  for (char &c : name) c = static_cast<char>(c - 'A' + 'a');
+  return name;
+}
 
 // ---- Display -------------------------------------------------------------------------
 
