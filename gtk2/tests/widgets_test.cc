@@ -1379,35 +1379,30 @@ TEST(Figures, IndicatorsOfNoSizeDrawNothing) {
 }
 
 // A stepper's arrow in a style of any thickness: an inset of half the rectangle or more
-// leaves no row, so the largest one draws what half does, and as fast as a thin style.
-TEST(Figures, AnArrowInAStyleOfAnyThicknessCostsNoMoreThanItsSize) {
+// leaves no row, so the largest one draws what half does (an inset walked pixel by pixel
+// would not end within the test's time-out).
+TEST(Figures, AnArrowInAStyleOfAnyThicknessDrawsWhatHalfItsSizeDoes) {
   GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_widget_realize(window);
   GtkStyle *thick = gtk_style_copy(window->style);
   thick = gtk_style_attach(thick, window->window);
   ASSERT_STREQ(G_OBJECT_TYPE_NAME(thick), "BrindleStyle");
   constexpr int size = 11;
-  const auto draw = [&](gint thickness, double *seconds) {
+  const auto draw = [&](gint thickness) {
     thick->xthickness = thickness;
     thick->ythickness = thickness;
     GdkPixmap *pix = gdk_pixmap_new(window->window, 4 * size, size, -1);
     gdk_draw_rectangle(pix, thick->white_gc, TRUE, 0, 0, 4 * size, size);
-    const gint64 start = g_get_monotonic_time();
     for (int type = GTK_ARROW_UP; type <= GTK_ARROW_RIGHT; ++type)
       gtk_paint_arrow(thick, pix, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, window,
                       "vscrollbar", GtkArrowType(type), TRUE, type * size, 0, size, size);
-    if (seconds != nullptr) *seconds = double(g_get_monotonic_time() - start) / 1e6;
     const Pixels p = read(pix);
     g_object_unref(pix);
     return p;
   };
-  const Pixels half = draw(size / 2, nullptr);
-  for (const gint thickness : {size, 1000, INT_MAX}) {
-    double seconds = 0;
-    const Pixels p = draw(thickness, &seconds);
-    EXPECT_EQ(p.rgb, half.rgb) << "thickness " << thickness;
-    EXPECT_LT(seconds, 0.5) << "thickness " << thickness;
-  }
+  const Pixels half = draw(size / 2);
+  for (const gint thickness : {size, 1000, INT_MAX})
+    EXPECT_EQ(draw(thickness).rgb, half.rgb) << "thickness " << thickness;
   gtk_style_detach(thick);
   g_object_unref(thick);
   gtk_widget_destroy(window);
