@@ -1,6 +1,6 @@
 /* The engine's methods called through its style class, as GTK's paint functions call
  * them. */
-#include "gtk_calls.h"
+#include "brindle/slot_calls.h"
 
 static const char *const names[CALL_COUNT] = {
     "draw_hline", "draw_vline", "draw_shadow", "draw_polygon", "draw_arrow",
