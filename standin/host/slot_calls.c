@@ -1,5 +1,4 @@
-/* The engine's methods called through its style class, as GTK's paint functions call
- * them. */
+/* A style class's methods called from C, as GTK's paint functions call them. */
 #include "brindle/slot_calls.h"
 
 static const char *const names[CALL_COUNT] = {
@@ -9,6 +8,8 @@ static const char *const names[CALL_COUNT] = {
     "draw_shadow_gap", "draw_box_gap", "draw_extension", "draw_focus", "draw_slider",
     "draw_handle",
 };
+
+gint call_shadow_bits(const GtkShadowType *shadow) { return (gint)*shadow; }
 
 const char *call_name(int method) {
   return method >= 0 && method < CALL_COUNT ? names[method] : "?";
