@@ -45,22 +45,6 @@ bool slot_ok(GtkStyle *style, Slot GtkStyleClass::*slot, const char *function,
   return true;
 }
 
-// The arguments a rectangle-shaped request hands to its slot call.
-CallArgs rect_args(GtkStateType state_type, gint shadow, GdkRectangle *area, GtkWidget *widget,
-                   gchar *detail, gint x, gint y, gint width, gint height) {
-  CallArgs a{};
-  a.state_type = state_type;
-  a.shadow_type = shadow;
-  a.area = area;
-  a.widget = widget;
-  a.detail = detail;
-  a.x = x;
-  a.y = y;
-  a.width = width;
-  a.height = height;
-  return a;
-}
-
 #define PAINT_GUARD(slot) \
   if (!slot_ok(style, &GtkStyleClass::slot, __func__, #slot)) return
 
@@ -151,7 +135,8 @@ void gtk_draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   HOST_TRACE("gtk_draw_box", window, state_type, shadow, x, y, width, height);
   PAINT_GUARD(draw_box);
   TraceNest nest;
-  const CallArgs a = rect_args(state_type, shadow, nullptr, nullptr, nullptr, x, y, width, height);
+  const CallArgs a =
+      call_rect_args(state_type, shadow, nullptr, nullptr, nullptr, x, y, width, height);
   call_method(style->klass, CALL_BOX, style, window, &a);
 }
 
@@ -182,8 +167,8 @@ void gtk_paint_vline(GtkStyle *style, GdkWindow *window, GtkStateType state_type
                y, width, height);                                                          \
     PAINT_GUARD(slot);                                                                     \
     TraceNest nest;                                                                        \
-    const CallArgs a = rect_args(state_type, shadow, area, widget, detail, x, y, width,     \
-                                 height);                                               \
+    const CallArgs a =                                                                     \
+        call_rect_args(state_type, shadow, area, widget, detail, x, y, width, height);     \
     call_method(style->klass, call, style, window, &a);                                    \
   }
 
@@ -206,7 +191,7 @@ void gtk_paint_polygon(GtkStyle *style, GdkWindow *window, GtkStateType state_ty
              name_of_bool(fill));
   PAINT_GUARD(draw_polygon);
   TraceNest nest;
-  CallArgs a = rect_args(state_type, shadow, area, widget, detail, 0, 0, 0, 0);
+  CallArgs a = call_rect_args(state_type, shadow, area, widget, detail, 0, 0, 0, 0);
   a.points = points;
   a.npoints = npoints;
   a.fill = fill;
@@ -223,7 +208,8 @@ void gtk_paint_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type
              name_of_bool(fill), x, y, width, height);
   PAINT_GUARD(draw_arrow);
   TraceNest nest;
-  CallArgs a = rect_args(state_type, shadow, area, widget, detail, x, y, width, height);
+  CallArgs a = call_rect_args(state_type, shadow, area, widget, detail, x, y, width,
+                              height);
   a.arrow_type = arrow_type;
   a.fill = fill;
   call_method(style->klass, CALL_ARROW, style, window, &a);
@@ -249,7 +235,8 @@ void gtk_paint_ramp(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
              x, y, width, height);
   PAINT_GUARD(draw_ramp);
   TraceNest nest;
-  CallArgs a = rect_args(state_type, shadow, area, widget, detail, x, y, width, height);
+  CallArgs a = call_rect_args(state_type, shadow, area, widget, detail, x, y, width,
+                              height);
   a.arrow_type = arrow_type;
   call_method(style->klass, CALL_RAMP, style, window, &a);
 }
@@ -264,7 +251,8 @@ void gtk_paint_shadow_gap(GtkStyle *style, GdkWindow *window, GtkStateType state
              width, height, gap_side, gap_x, gap_width);
   PAINT_GUARD(draw_shadow_gap);
   TraceNest nest;
-  CallArgs a = rect_args(state_type, shadow, area, widget, detail, x, y, width, height);
+  CallArgs a = call_rect_args(state_type, shadow, area, widget, detail, x, y, width,
+                              height);
   a.gap_side = gap_side;
   a.gap_x = gap_x;
   a.gap_width = gap_width;
@@ -281,7 +269,8 @@ void gtk_paint_box_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_ty
              width, height, gap_side, gap_x, gap_width);
   PAINT_GUARD(draw_box_gap);
   TraceNest nest;
-  CallArgs a = rect_args(state_type, shadow, area, widget, detail, x, y, width, height);
+  CallArgs a = call_rect_args(state_type, shadow, area, widget, detail, x, y, width,
+                              height);
   a.gap_side = gap_side;
   a.gap_x = gap_x;
   a.gap_width = gap_width;
@@ -298,7 +287,8 @@ void gtk_paint_extension(GtkStyle *style, GdkWindow *window, GtkStateType state_
              width, height, gap_side);
   PAINT_GUARD(draw_extension);
   TraceNest nest;
-  CallArgs a = rect_args(state_type, shadow, area, widget, detail, x, y, width, height);
+  CallArgs a = call_rect_args(state_type, shadow, area, widget, detail, x, y, width,
+                              height);
   a.gap_side = gap_side;
   call_method(style->klass, CALL_EXTENSION, style, window, &a);
 }
@@ -323,7 +313,8 @@ void gtk_paint_slider(GtkStyle *style, GdkWindow *window, GtkStateType state_typ
              width, height, orientation);
   PAINT_GUARD(draw_slider);
   TraceNest nest;
-  CallArgs a = rect_args(state_type, shadow, area, widget, detail, x, y, width, height);
+  CallArgs a = call_rect_args(state_type, shadow, area, widget, detail, x, y, width,
+                              height);
   a.orientation = orientation;
   call_method(style->klass, CALL_SLIDER, style, window, &a);
 }
@@ -338,7 +329,8 @@ void gtk_paint_handle(GtkStyle *style, GdkWindow *window, GtkStateType state_typ
              width, height, orientation);
   PAINT_GUARD(draw_handle);
   TraceNest nest;
-  CallArgs a = rect_args(state_type, shadow, area, widget, detail, x, y, width, height);
+  CallArgs a = call_rect_args(state_type, shadow, area, widget, detail, x, y, width,
+                              height);
   a.orientation = orientation;
   call_method(style->klass, CALL_HANDLE, style, window, &a);
 }

@@ -9,6 +9,22 @@ static const char *const names[CALL_COUNT] = {
     "draw_handle",
 };
 
+CallArgs call_rect_args(gint state_type, gint shadow_type, GdkRectangle *area,
+                        GtkWidget *widget, gchar *detail, gint x, gint y, gint width,
+                        gint height) {
+  CallArgs a = {0};
+  a.state_type = state_type;
+  a.shadow_type = shadow_type;
+  a.area = area;
+  a.widget = widget;
+  a.detail = detail;
+  a.x = x;
+  a.y = y;
+  a.width = width;
+  a.height = height;
+  return a;
+}
+
 gint call_shadow_bits(const GtkShadowType *shadow) { return (gint)*shadow; }
 
 const char *call_name(int method) {

@@ -35,6 +35,11 @@ typedef struct {
   gint gap_x, gap_width;
 } CallArgs;
 
+/* The arguments of a rectangle-shaped call; the others zero. */
+CallArgs call_rect_args(gint state_type, gint shadow_type, GdkRectangle *area,
+                        GtkWidget *widget, gchar *detail, gint x, gint y, gint width,
+                        gint height);
+
 /* The int a C caller stored in a shadow type, read as C reads it. */
 gint call_shadow_bits(const GtkShadowType *shadow);
 
