@@ -241,41 +241,26 @@ void gtk_paint_ramp(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   call_method(style->klass, CALL_RAMP, style, window, &a);
 }
 
-void gtk_paint_shadow_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                          GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                          gchar *detail, gint x, gint y, gint width, gint height,
-                          GtkPositionType gap_side, gint gap_x, gint gap_width) {
-  const gint shadow = call_shadow_bits(&shadow_type);
-  HOST_TRACE("gtk_paint_shadow_gap",
-             PAINT_SHADOW_ARGS(window, state_type, shadow, area, widget, detail), x, y,
-             width, height, gap_side, gap_x, gap_width);
-  PAINT_GUARD(draw_shadow_gap);
-  TraceNest nest;
-  CallArgs a = call_rect_args(state_type, shadow, area, widget, detail, x, y, width,
-                              height);
-  a.gap_side = gap_side;
-  a.gap_x = gap_x;
-  a.gap_width = gap_width;
-  call_method(style->klass, CALL_SHADOW_GAP, style, window, &a);
-}
+#define PAINT_GAP(fn, slot, call)                                                           \
+  void fn(GtkStyle *style, GdkWindow *window, GtkStateType state_type,                     \
+          GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget, gchar *detail, \
+          gint x, gint y, gint width, gint height, GtkPositionType gap_side, gint gap_x,   \
+          gint gap_width) {                                                                \
+    const gint shadow = call_shadow_bits(&shadow_type);                                    \
+    HOST_TRACE(#fn, PAINT_SHADOW_ARGS(window, state_type, shadow, area, widget, detail), x, \
+               y, width, height, gap_side, gap_x, gap_width);                              \
+    PAINT_GUARD(slot);                                                                     \
+    TraceNest nest;                                                                        \
+    CallArgs a = call_rect_args(state_type, shadow, area, widget, detail, x, y, width,     \
+                                height);                                                   \
+    a.gap_side = gap_side;                                                                 \
+    a.gap_x = gap_x;                                                                       \
+    a.gap_width = gap_width;                                                               \
+    call_method(style->klass, call, style, window, &a);                                    \
+  }
 
-void gtk_paint_box_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                       GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                       gchar *detail, gint x, gint y, gint width, gint height,
-                       GtkPositionType gap_side, gint gap_x, gint gap_width) {
-  const gint shadow = call_shadow_bits(&shadow_type);
-  HOST_TRACE("gtk_paint_box_gap",
-             PAINT_SHADOW_ARGS(window, state_type, shadow, area, widget, detail), x, y,
-             width, height, gap_side, gap_x, gap_width);
-  PAINT_GUARD(draw_box_gap);
-  TraceNest nest;
-  CallArgs a = call_rect_args(state_type, shadow, area, widget, detail, x, y, width,
-                              height);
-  a.gap_side = gap_side;
-  a.gap_x = gap_x;
-  a.gap_width = gap_width;
-  call_method(style->klass, CALL_BOX_GAP, style, window, &a);
-}
+PAINT_GAP(gtk_paint_shadow_gap, draw_shadow_gap, CALL_SHADOW_GAP)
+PAINT_GAP(gtk_paint_box_gap, draw_box_gap, CALL_BOX_GAP)
 
 void gtk_paint_extension(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                          GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
@@ -303,36 +288,22 @@ void gtk_paint_focus(GtkStyle *style, GdkWindow *window, GdkRectangle *area,
   style->klass->draw_focus(style, window, area, widget, detail, x, y, width, height);
 }
 
-void gtk_paint_slider(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                      GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                      gchar *detail, gint x, gint y, gint width, gint height,
-                      GtkOrientation orientation) {
-  const gint shadow = call_shadow_bits(&shadow_type);
-  HOST_TRACE("gtk_paint_slider",
-             PAINT_SHADOW_ARGS(window, state_type, shadow, area, widget, detail), x, y,
-             width, height, orientation);
-  PAINT_GUARD(draw_slider);
-  TraceNest nest;
-  CallArgs a = call_rect_args(state_type, shadow, area, widget, detail, x, y, width,
-                              height);
-  a.orientation = orientation;
-  call_method(style->klass, CALL_SLIDER, style, window, &a);
-}
+#define PAINT_ORIENTED(fn, slot, call)                                                      \
+  void fn(GtkStyle *style, GdkWindow *window, GtkStateType state_type,                     \
+          GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget, gchar *detail, \
+          gint x, gint y, gint width, gint height, GtkOrientation orientation) {           \
+    const gint shadow = call_shadow_bits(&shadow_type);                                    \
+    HOST_TRACE(#fn, PAINT_SHADOW_ARGS(window, state_type, shadow, area, widget, detail), x, \
+               y, width, height, orientation);                                             \
+    PAINT_GUARD(slot);                                                                     \
+    TraceNest nest;                                                                        \
+    CallArgs a = call_rect_args(state_type, shadow, area, widget, detail, x, y, width,     \
+                                height);                                                   \
+    a.orientation = orientation;                                                           \
+    call_method(style->klass, call, style, window, &a);                                    \
+  }
 
-void gtk_paint_handle(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                      GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                      gchar *detail, gint x, gint y, gint width, gint height,
-                      GtkOrientation orientation) {
-  const gint shadow = call_shadow_bits(&shadow_type);
-  HOST_TRACE("gtk_paint_handle",
-             PAINT_SHADOW_ARGS(window, state_type, shadow, area, widget, detail), x, y,
-             width, height, orientation);
-  PAINT_GUARD(draw_handle);
-  TraceNest nest;
-  CallArgs a = call_rect_args(state_type, shadow, area, widget, detail, x, y, width,
-                              height);
-  a.orientation = orientation;
-  call_method(style->klass, CALL_HANDLE, style, window, &a);
-}
+PAINT_ORIENTED(gtk_paint_slider, draw_slider, CALL_SLIDER)
+PAINT_ORIENTED(gtk_paint_handle, draw_handle, CALL_HANDLE)
 
 }  // extern "C"
