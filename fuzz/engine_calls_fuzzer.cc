@@ -17,7 +17,7 @@
 
 #include "brindle/host.h"
 #include "fuzz_input.h"
-#include "gtk_calls.h"
+#include "brindle/slot_calls.h"
 #include "xvfb.h"
 
 namespace {

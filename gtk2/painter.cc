@@ -205,10 +205,10 @@ GdkGC *row_or_entry_fill(GtkStyle *style, GtkStateType state_type,
                          GtkWidget *widget, const gchar *detail) {
   if (is_row(detail)) {
     const GtkStateType state = row_state(state_type, widget);
-    return state == GTK_STATE_SELECTED ? style->bg_gc[GTK_STATE_SELECTED]
-                                       : style->base_gc[state];
+    return state == GTK_STATE_SELECTED ? gc_of(style, Role::bg, GTK_STATE_SELECTED)
+                                       : gc_of(style, Role::base, state);
   }
-  if (detail_is(detail, "entry_bg")) return style->base_gc[state_type];
+  if (detail_is(detail, "entry_bg")) return gc_of(style, Role::base, state_type);
   return nullptr;
 }
 
@@ -241,8 +241,9 @@ void draw_entry_emboss(GtkStyle *style, GdkWindow *window, GdkRectangle *area,
   gint lx = 0, ly = 0, ax = 0, ay = 0;
   gtk_entry_get_layout_offsets(GTK_ENTRY(widget), &lx, &ly);
   gdk_window_get_position(window, &ax, &ay);
-  ClipScope clip(area, {style->white_gc});
-  gdk_draw_layout(window, style->white_gc, to_gint(Wide{lx} - ax + 1),
+  GdkGC *white = gc_of(style, Role::white, normal);
+  ClipScope clip(area, {white});
+  gdk_draw_layout(window, white, to_gint(Wide{lx} - ax + 1),
                   to_gint(Wide{ly} - ay + 1), gtk_entry_get_layout(GTK_ENTRY(widget)));
 }
 
@@ -466,7 +467,7 @@ void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   const Wide inset = spin       ? 0
                      : menuitem ? 1
                                 : std::max(style_xthickness(style), style_ythickness(style));
-  const MarkPen pen = mark_pen(style, menuitem ? style->fg_gc[state_type] : style->black_gc,
+  const MarkPen pen = mark_pen(style, gc_of(style, menuitem ? Role::fg : Role::black, state_type),
                                state_type == GTK_STATE_INSENSITIVE);
   draw_fitted_arrow(window, pen, area, type, x, y, width, height, inset);
 }
@@ -684,8 +685,8 @@ void draw_resize_grip(GtkStyle *style, GdkWindow *window, GtkStateType state_typ
     if (t0 > t1) return;
     draw_line(run, gc, cx + sx * t0, cy + sy * (d - t0), cx + sx * t1, cy + sy * (d - t1));
   };
-  GdkGC *light = style->light_gc[state_type];
-  GdkGC *dark = style->dark_gc[state_type];
+  GdkGC *light = gc_of(style, Role::light, state_type);
+  GdkGC *dark = gc_of(style, Role::dark, state_type);
   Wide first = 1;
   if (nearest > 3) first += (nearest - 3) / 4 * 4;
   for (Wide d = first; d + 2 < side && d <= farthest; d += 4) {
@@ -735,9 +736,9 @@ void draw_expander(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   const Wide side = expander_side(widget);
   const Wide left = Wide{x} - side / 2;
   const Wide top = Wide{y} - side / 2;
-  GdkGC *field = state_type == GTK_STATE_PRELIGHT ? style->bg_gc[GTK_STATE_PRELIGHT]
-                                                  : style->base_gc[GTK_STATE_NORMAL];
-  GdkGC *pen = style->fg_gc[GTK_STATE_NORMAL];
+  GdkGC *field = state_type == GTK_STATE_PRELIGHT ? gc_of(style, Role::bg, GTK_STATE_PRELIGHT)
+                                                  : gc_of(style, Role::base, normal);
+  GdkGC *pen = gc_of(style, Role::fg, normal);
   ClipScope clip(area, {field, pen}, Extent{left, top, side, side});
   draw_rectangle(window, field, true, left, top, side, side);
   // The outline and the strokes, one run of lines.
@@ -760,12 +761,13 @@ void draw_layout(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   BRINDLE_RETURN_IF_FAIL(layout != NULL);
-  GdkGC *gc = use_text ? style->text_gc[state_type] : style->fg_gc[state_type];
+  GdkGC *gc = gc_of(style, use_text ? Role::text : Role::fg, state_type);
   // Only a GC that draws is clipped: a clip set and cleared costs GDK an X request even
   // on a GC that draws nothing.
   if (state_type == GTK_STATE_INSENSITIVE) {
-    ClipScope clip(area, {style->white_gc});
-    gdk_draw_layout(window, style->white_gc, to_gint(Wide{x} + 1), to_gint(Wide{y} + 1),
+    GdkGC *white = gc_of(style, Role::white, normal);
+    ClipScope clip(area, {white});
+    gdk_draw_layout(window, white, to_gint(Wide{x} + 1), to_gint(Wide{y} + 1),
                     layout);
   }
   ClipScope clip(area, {gc});

@@ -1,9 +1,9 @@
 // What the figures read of GTK 2 itself, apart from the style's GCs: the frame thickness
 // (kept by the style), a drawable's size, kind and depth, the progress-bar test, the font,
-// whose window a figure draws into, and where a slider's window lies. The GTK 2 build
-// finds this header in place of GTK+ 1.2's.
-#ifndef BRINDLE_TOOLKIT_H
-#define BRINDLE_TOOLKIT_H
+// whose window a figure draws into, and where a slider's window lies. The GTK 2 figures
+// find it through brindle_toolkit_gtk2, in place of GTK+ 1.2's.
+#ifndef BRINDLE_GTK2_TOOLKIT_H
+#define BRINDLE_GTK2_TOOLKIT_H
 
 #include <gtk/gtk.h>
 

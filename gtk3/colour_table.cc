@@ -10,9 +10,8 @@ namespace brindle_gtk3 {
 namespace {
 
 bool state_index(const std::string &name, int *state) {
-  static const char *const upper[] = {"NORMAL", "ACTIVE", "PRELIGHT", "SELECTED", "INSENSITIVE"};
   for (int i = 0; i < 5; ++i)
-    if (name == upper[i]) {
+    if (name == host::kStateNames[i]) {
       *state = i;
       return true;
     }

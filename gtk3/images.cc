@@ -34,7 +34,6 @@ using brindle_gtk3::Colour;
 using brindle_gtk3::Image;
 using brindle_gtk3::read_table;
 
-constexpr const char *kStates[] = {"normal", "active", "prelight", "selected", "insensitive"};
 
 // Every image the sheet names, url("images/NAME.png"), as GTK's choice of it and its
 // scale-2 twin, images/NAME@2.png.
@@ -78,12 +77,9 @@ class Painter {
     return it == drawn_.end() ? nullptr : &it->second;
   }
 
-  // A further image made of others' pixels rather than drawn, larger than the figure's
-  // cell of `cell_width` x `cell_height` it shows.
-  void add(const std::string &name, Image image, int cell_width, int cell_height) {
-    if (!ok()) return;
-    write_scales(name, image);
-    drawn_[name] = std::move(image);
+  // An image larger than the figure's cell of `cell_width` x `cell_height` it shows (an
+  // insensitive figure's white copy reaches one pixel past it).
+  void set_cell(const std::string &name, int cell_width, int cell_height) {
     cells_[name] = {cell_width, cell_height};
   }
 
@@ -121,20 +117,28 @@ gchar *detail(const char *d) { return const_cast<gchar *>(d); }
 
 // ---- Arrows ----------------------------------------------------------------------------
 
-// Insensitive as insensitive text is: the figure in fg[INSENSITIVE] over a white copy one
-// pixel right and down, one pixel larger each way than the figure's image.
-Image embossed(const Image &figure, GtkStyle *style) {
-  Image out{figure.width + 1, figure.height + 1, {}};
-  const auto opaque = [&](int x, int y) {
-    return x >= 0 && y >= 0 && x < figure.width && y < figure.height &&
-           figure.argb[static_cast<std::size_t>(y * figure.width + x)] != 0;
-  };
-  const std::uint32_t grey = 0xff000000u | host::rgb_of(style->fg[GTK_STATE_INSENSITIVE]);
-  const std::uint32_t white = 0xff000000u | host::rgb_of(style->white);
-  for (int y = 0; y < out.height; ++y)
-    for (int x = 0; x < out.width; ++x)
-      out.argb.push_back(opaque(x, y) ? grey : opaque(x - 1, y - 1) ? white : 0);
-  return out;
+// An arrow as a widget of `box` x `box` shows it, cut to the glyph's `cell` x `cell` at
+// (`inset`, `inset`).
+struct ArrowBox {
+  int box;
+  int inset;
+  int cell;
+  const char *detail;
+  GtkShadowType shadow;
+  gboolean fill;
+};
+
+// The arrow in `state`. The engine draws an insensitive arrow as insensitive text, grey
+// over a white copy one pixel right and down, so its image is one pixel larger each way
+// and centred by the glyph's cell all the same.
+void arrow_image(Painter &p, const std::string &name, GtkStyle *style, GtkStateType state,
+                 GtkArrowType type, const ArrowBox &b) {
+  const int size = state == GTK_STATE_INSENSITIVE ? b.cell + 1 : b.cell;
+  p.image(name, b.box, b.box, true, [&](GdkPixmap *pix) {
+    gtk_paint_arrow(style, pix, state, b.shadow, nullptr, nullptr, detail(b.detail), type,
+                    b.fill, 0, 0, b.box, b.box);
+  }, b.inset, b.inset, size, size);
+  if (size != b.cell) p.set_cell(name, b.cell, b.cell);
 }
 
 void draw_arrows(Painter &p, GtkStyle *style, GtkStyle *menu) {
@@ -145,37 +149,28 @@ void draw_arrows(Painter &p, GtkStyle *style, GtkStyle *menu) {
                 {"down", GTK_ARROW_DOWN},
                 {"left", GTK_ARROW_LEFT},
                 {"right", GTK_ARROW_RIGHT}};
-  const auto with_insensitive = [&](const std::string &name, GtkStyle *st) {
-    if (const Image *figure = p.drawn(name))
-      p.add(name + "-insensitive", embossed(*figure, st), figure->width, figure->height);
-  };
+  // As GTK+ 1.2 draws them in an 11 x 11 stepper: the 7 x 7 glyph inside the frame, black;
+  // spin buttons, notebooks and expanders show the same.
+  constexpr ArrowBox stepper{11, 2, 7, "vscrollbar", GTK_SHADOW_OUT, FALSE};
+  // A submenu's arrow, in the item's text colour: 10 x 10 one pixel in.
+  constexpr ArrowBox submenu{10, 1, 7, "menuitem", GTK_SHADOW_OUT, TRUE};
   for (const auto &arrow : arrows) {
-    // As GTK+ 1.2 draws them in an 11 x 11 stepper: the 7 x 7 glyph inside the frame,
-    // black; spin buttons, notebooks and expanders show the same.
     const std::string name = std::string("arrow-") + arrow.name;
-    p.image(name, 11, 11, true, [&](GdkPixmap *pix) {
-      gtk_paint_arrow(style, pix, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
-                      detail("vscrollbar"), arrow.type, FALSE, 0, 0, 11, 11);
-    }, 2, 2, 7, 7);
-    with_insensitive(name, style);
-    // A submenu's arrow, in the item's text colour: 10 x 10 one pixel in, pointing right
-    // (left, right to left).
+    arrow_image(p, name, style, GTK_STATE_NORMAL, arrow.type, stepper);
+    arrow_image(p, name + "-insensitive", style, GTK_STATE_INSENSITIVE, arrow.type, stepper);
+    // Submenu arrows point sideways (left, right to left).
     if (arrow.type != GTK_ARROW_LEFT && arrow.type != GTK_ARROW_RIGHT) continue;
     const std::string menu_name = std::string("menu-arrow-") + arrow.name + "-";
     for (GtkStateType state : {GTK_STATE_NORMAL, GTK_STATE_PRELIGHT})
-      p.image(menu_name + kStates[state], 10, 10, true, [&](GdkPixmap *pix) {
-        gtk_paint_arrow(menu, pix, state, GTK_SHADOW_OUT, nullptr, nullptr,
-                        detail("menuitem"), arrow.type, TRUE, 0, 0, 10, 10);
-      }, 1, 1, 7, 7);
-    with_insensitive(menu_name + "normal", menu);
+      arrow_image(p, menu_name + host::lower_state_name(state), menu, state, arrow.type, submenu);
+    arrow_image(p, menu_name + "normal-insensitive", menu, GTK_STATE_INSENSITIVE, arrow.type,
+                submenu);
   }
   // A combo box's arrow as GTK 2 lays it out: GtkArrow's 17 x 17 with no shadow, which
   // leaves the 13 x 13 glyph inside the frame.
-  p.image("combo-arrow", 17, 17, true, [&](GdkPixmap *pix) {
-    gtk_paint_arrow(style, pix, GTK_STATE_NORMAL, GTK_SHADOW_NONE, nullptr, nullptr,
-                    detail("arrow"), GTK_ARROW_DOWN, FALSE, 0, 0, 17, 17);
-  }, 2, 2, 13, 13);
-  with_insensitive("combo-arrow", style);
+  constexpr ArrowBox combo{17, 2, 13, "arrow", GTK_SHADOW_NONE, FALSE};
+  arrow_image(p, "combo-arrow", style, GTK_STATE_NORMAL, GTK_ARROW_DOWN, combo);
+  arrow_image(p, "combo-arrow-insensitive", style, GTK_STATE_INSENSITIVE, GTK_ARROW_DOWN, combo);
 }
 
 void draw_images(Painter &p, GtkStyle *style, GtkStyle *menu) {
@@ -188,7 +183,7 @@ void draw_images(Painter &p, GtkStyle *style, GtkStyle *menu) {
                  {"etched-out", GTK_SHADOW_ETCHED_OUT}};
   for (int s = 0; s < 5; ++s) {
     const GtkStateType state = GtkStateType(s);
-    const std::string st = kStates[s];
+    const std::string st = host::lower_state_name(s);
     // Bevel rings: 6 x 6, two pixels deep, for border-image slices of 2.
     for (const auto &shadow : shadows)
       p.image(std::string("shadow-") + shadow.name + "-" + st, 6, 6, true, [&](GdkPixmap *pix) {
@@ -270,11 +265,12 @@ void draw_images(Painter &p, GtkStyle *style, GtkStyle *menu) {
   // 10-pixel handle one row from its middle, and along it one period of its ridges with
   // the frame above and below.
   for (GtkStateType state : {GTK_STATE_NORMAL, GTK_STATE_PRELIGHT}) {
-    p.image(std::string("grip-vertical-") + kStates[state], 10, 10, false, [&](GdkPixmap *pix) {
+    const std::string st = host::lower_state_name(state);
+    p.image("grip-vertical-" + st, 10, 10, false, [&](GdkPixmap *pix) {
       gtk_paint_handle(style, pix, state, GTK_SHADOW_OUT, nullptr, nullptr, detail("paned"), 0,
                        0, 10, 10, GTK_ORIENTATION_VERTICAL);
     }, 0, 5, 10, 1);
-    p.image(std::string("grip-horizontal-") + kStates[state], 16, 10, false, [&](GdkPixmap *pix) {
+    p.image("grip-horizontal-" + st, 16, 10, false, [&](GdkPixmap *pix) {
       gtk_paint_handle(style, pix, state, GTK_SHADOW_OUT, nullptr, nullptr, detail("paned"), 0,
                        0, 16, 10, GTK_ORIENTATION_HORIZONTAL);
     }, 2, 0, 6, 10);
@@ -441,7 +437,7 @@ std::string colour_block(const std::vector<SheetStyle> &styles, const std::vecto
   for (const SheetStyle &sheet_style : styles) {
     const GtkStyle *style = sheet_style.style;
     for (int s = 0; s < 5; ++s) {
-      const std::string st = std::string("_") + kStates[s], pre = sheet_style.prefix;
+      const std::string st = "_" + host::lower_state_name(s), pre = sheet_style.prefix;
       define(pre + "bg" + st, host::rgb_of(style->bg[s]));
       define(pre + "fg" + st, host::rgb_of(style->fg[s]));
       define(pre + "base" + st, host::rgb_of(style->base[s]));
@@ -454,7 +450,7 @@ std::string colour_block(const std::vector<SheetStyle> &styles, const std::vecto
     bool loaded = false;
     for (const SheetStyle &style : styles) loaded = loaded || c.style == style.table_name;
     if (!loaded && c.style.rfind("brindle-", 0) == 0)
-      define(c.style.substr(8) + "_" + c.role + "_" + kStates[c.state], c.rgb);
+      define(c.style.substr(8) + "_" + c.role + "_" + host::lower_state_name(c.state), c.rgb);
   }
   define("black", host::rgb_of(styles.front().style->black));
   define("white", host::rgb_of(styles.front().style->white));

@@ -13,7 +13,7 @@
 # than docs/. Each image is drawn on the test display (a private Xvfb unless
 # BRINDLE_TEST_DISPLAY names one) with none of the user's settings and, for GTK's text,
 # the fonts of fonts-dejavu-core alone, so that the same Debian packages draw the same
-# pixels (tests/checks/docs_preview.sh holds the committed images against them).
+# pixels (testing/checks/docs_preview.sh holds the committed images against them).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BRINDLE_BUILD_DIR:-$root/build}

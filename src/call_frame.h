@@ -82,8 +82,9 @@ inline Defaulted default_size(GdkWindow *window, gint &width, gint &height) {
 }
 
 // The style's GCs by role, in the given state; with `normal` for the state, the GC of
-// GTK_STATE_NORMAL whatever the widget's state. black and white have one GC for all states.
-enum class Role : unsigned char { fg, bg, light, dark, black, white };
+// GTK_STATE_NORMAL whatever the widget's state. black and white have one GC for all states;
+// base and text (an entry's or a view's field and its text) only the GTK 2 twin draws with.
+enum class Role : unsigned char { fg, bg, light, dark, black, white, base, text };
 
 struct NormalState {};
 inline constexpr NormalState normal{};
@@ -96,6 +97,8 @@ inline GdkGC *gc_of(const GtkStyle *style, Role role, GtkStateType state) {
     case Role::dark: return style->dark_gc[state];
     case Role::black: return style->black_gc;
     case Role::white: return style->white_gc;
+    case Role::base: return style->base_gc[state];
+    case Role::text: return style->text_gc[state];
   }
   return style->black_gc;
 }

@@ -356,13 +356,8 @@ const std::vector<Method> &methods() {
        },
        .checks = true,
        .sizes = Sizes::defaulted,
-       .witness = [](gint w, gint h, bool dw, bool dh) -> std::string {
-         // A size taken from the window is one less.
-         const long long fw = w - (dw ? 1 : 0);
-         const long long fh = h - (dh ? 1 : 0);
-         if (fw < 0 || fh < 0) return "";
-         return "gdk_draw_rectangle(win, black_gc, FALSE, 0, 0, " + num(fw) + ", " + num(fh) + ")";
-       },
+       // Its sizes taken from the window: grip_test's Focus cases.
+       .witness = nullptr,
        .without_area = {draw},
        .with_area = {set("black_gc"), draw, clear("black_gc")}},
       // The box through GTK without area; the line by a direct call, clipped.
@@ -597,6 +592,7 @@ TEST_P(SizeDefaulting, OnlyMinusOneIsReplacedByOneQuery) {
         for (const host::TraceCall &call : calls)
           EXPECT_FALSE(call.depth > 0 && call.call == "gdk_window_get_size")
               << "queried again: " << call.text();
+        if (m.witness == nullptr) break;
         const bool dw = c.width == -1;
         const bool dh = c.height == -1;
         const std::string witness =

@@ -12,8 +12,6 @@
 namespace brindle_test {
 namespace {
 
-const char *const kStateNames[] = {"normal", "active", "prelight", "selected", "insensitive"};
-
 class CheckIndicator : public EngineTest {
  protected:
   void draw(GdkWindow *win, GtkStateType state, GtkShadowType shadow, GdkRectangle *area,
@@ -47,7 +45,7 @@ TEST_F(CheckIndicator, CheckedInEveryStateByPixels) {
       "..................",
   };
   for (int s = 0; s < 5; ++s) {
-    SCOPED_TRACE(kStateNames[s]);
+    SCOPED_TRACE(host::kStateNames[s]);
     const auto state = static_cast<GtkStateType>(s);
     GdkWindow *win = make_window(18, 18);
     draw(win, state, GTK_SHADOW_IN, nullptr, 4, 4, 10, 10);
@@ -244,7 +242,7 @@ TEST_F(OptionIndicator, SelectedByPixels) {
       "................",
   };
   for (GtkStateType state : {GTK_STATE_NORMAL, GTK_STATE_INSENSITIVE}) {
-    SCOPED_TRACE(kStateNames[state]);
+    SCOPED_TRACE(host::kStateNames[state]);
     GdkWindow *win = make_window(16, 16);
     draw(win, state, GTK_SHADOW_IN, nullptr, 3, 3, 10, 10);
     EXPECT_EQ(picture(win, 16, 16, GTK_STATE_NORMAL), lines(selected));

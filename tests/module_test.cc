@@ -19,21 +19,12 @@ TEST(ModuleLoad, FoundByNameInTheModulePath) {
   EXPECT_NE(error.find("libbrindle.so"), std::string::npos) << error;
 }
 
-// GTK calls the hooks of an engine it loaded, and would call a background hook in place
-// of its own default background.
-TEST(ModuleLoad, ThemeInitFillsEveryHookAndNoBackgroundHook) {
+// GTK would call a background hook in place of its own default background, which lays
+// the engine's troughs. (The other hooks are called by every test that makes a style.)
+TEST(ModuleLoad, NoBackgroundHook) {
   host::Engine *e = engine();
   ASSERT_NE(e, nullptr);
-  const GtkThemeEngine &h = e->hooks;
-  EXPECT_NE(h.parse_rc_style, nullptr);
-  EXPECT_NE(h.merge_rc_style, nullptr);
-  EXPECT_NE(h.rc_style_to_style, nullptr);
-  EXPECT_NE(h.duplicate_style, nullptr);
-  EXPECT_NE(h.realize_style, nullptr);
-  EXPECT_NE(h.unrealize_style, nullptr);
-  EXPECT_NE(h.destroy_rc_style, nullptr);
-  EXPECT_NE(h.destroy_style, nullptr);
-  EXPECT_EQ(h.set_background, nullptr);
+  EXPECT_EQ(e->hooks.set_background, nullptr);
 }
 
 // The hook sees the scanner just past the block's opening brace.
@@ -90,11 +81,23 @@ TEST_F(Binding, EverySlotIsTheEnginesOwn) {
 
 // Programs of GTK+ 1.2's era set a widget's thickness through style->klass: a class in
 // read-only memory would crash them here, and no other test writes the engine's own class.
+// The engine reads what they wrote: a groove three pixels deep, as a copy of the class
+// with that thickness draws it.
 TEST_F(Binding, TheClassIsWritableThroughTheStyle) {
-  const gint saved = style->klass->xthickness;
-  style->klass->xthickness = 3;
-  EXPECT_EQ(style->klass->xthickness, 3);
-  style->klass->xthickness = saved;
+  GdkWindow *two = make_window(8, 5);
+  gtk_paint_hline(style, two, GTK_STATE_NORMAL, nullptr, nullptr, nullptr, 0, 7, 1);
+  GdkWindow *copied = make_window(8, 5);
+  set_thickness(2, 3);
+  gtk_paint_hline(style, copied, GTK_STATE_NORMAL, nullptr, nullptr, nullptr, 0, 7, 1);
+  style->klass = klass;
+
+  GdkWindow *written = make_window(8, 5);
+  const gint saved = style->klass->ythickness;
+  style->klass->ythickness = 3;
+  gtk_paint_hline(style, written, GTK_STATE_NORMAL, nullptr, nullptr, nullptr, 0, 7, 1);
+  style->klass->ythickness = saved;
+  EXPECT_EQ(picture(written, 8, 5), picture(copied, 8, 5));
+  EXPECT_NE(picture(written, 8, 5), picture(two, 8, 5));
 }
 
 // gtk_style_copy makes a fresh style of GTK's default class and asks the engine to

@@ -392,17 +392,8 @@ class ShadowUnderAnotherThickness : public Shadow,
   void SetUp() override {
     Shadow::SetUp();
     if (HasFatalFailure()) return;
-    other_ = *klass;
-    other_.xthickness = GetParam().first;
-    other_.ythickness = GetParam().second;
-    style->klass = &other_;
+    set_thickness(GetParam().first, GetParam().second);
   }
-  void TearDown() override {
-    if (style != nullptr) style->klass = klass;
-    Shadow::TearDown();
-  }
-
-  GtkStyleClass other_{};
 };
 
 TEST_P(ShadowUnderAnotherThickness, TheFrameStaysTwoPixels) {

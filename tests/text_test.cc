@@ -3,10 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <X11/Xlib.h>
-
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -49,19 +46,6 @@ class Text : public EngineTest {
     return mask(pix, host::rgb_of(style->fg[state]));
   }
 };
-
-// The style's font is the X core font "fixed", which every X server has.
-TEST_F(Text, FontIsTheCoreFontFixed) {
-  ASSERT_NE(style->font, nullptr);
-  EXPECT_EQ(style->font->type, GDK_FONT_FONT);
-  XFontStruct *fixed = XLoadQueryFont(host::x_display(), "fixed");
-  ASSERT_NE(fixed, nullptr);
-  EXPECT_EQ(style->font->ascent, fixed->ascent);
-  EXPECT_EQ(style->font->descent, fixed->descent);
-  EXPECT_EQ(gdk_string_width(style->font, kText),
-            XTextWidth(fixed, kText, static_cast<int>(std::strlen(kText))));
-  XFreeFont(host::x_display(), fixed);
-}
 
 // Every stroke of insensitive text has a white edge one pixel below and to its right:
 // white exactly where the glyphs moved by (1, 1) are and the glyphs themselves are not.

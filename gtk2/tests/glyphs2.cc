@@ -1,6 +1,6 @@
 // The widgets the GTK 3 theme draws as the GTK 2 twin does, on the real GTK 2 with the
 // twin: a scrollbar, a combo box without an active item and a scale, at the sizes of the
-// GTK 3 side (gtk3/tests/glyphs.h). Writes their cells as that side does: "name width
+// GTK 3 side (testing/glyphs/glyphs.h). Writes their cells as that side does: "name width
 // height" on standard output, the pixels as RGB bytes in OUT.
 
 #include <gtk/gtk.h>

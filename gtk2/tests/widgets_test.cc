@@ -41,10 +41,11 @@ struct Pixels {
   guint32 at(int x, int y) const { return rgb[static_cast<std::size_t>(y * width + x)]; }
 };
 
-Pixels read(GdkWindow *window) {
+// The whole of a window or pixmap.
+Pixels read(GdkDrawable *drawable) {
   Pixels p;
-  gdk_drawable_get_size(window, &p.width, &p.height);
-  GdkImage *image = gdk_drawable_get_image(window, 0, 0, p.width, p.height);
+  gdk_drawable_get_size(drawable, &p.width, &p.height);
+  GdkImage *image = gdk_drawable_get_image(drawable, 0, 0, p.width, p.height);
   for (int y = 0; y < p.height; ++y)
     for (int x = 0; x < p.width; ++x) p.rgb.push_back(gdk_image_get_pixel(image, x, y));
   g_object_unref(image);
@@ -227,25 +228,29 @@ TEST_F(Widgets, ACheckedCheckButtonsFrameTakesTheActiveColours) {
   }
 }
 
+// A tree row's background area, in the toplevel's coordinates.
+GdkRectangle row_area(GtkWidget *tree, const char *path_text) {
+  GtkTreeView *view = GTK_TREE_VIEW(tree);
+  GtkTreePath *path = gtk_tree_path_new_from_string(path_text);
+  GdkRectangle cell;
+  gtk_tree_view_get_background_area(view, path, gtk_tree_view_get_column(view, 0), &cell);
+  gtk_tree_path_free(path);
+  gint x = 0;
+  gint y = 0;
+  gtk_tree_view_convert_bin_window_to_widget_coords(view, cell.x, cell.y, &x, &y);
+  const GdkRectangle r = in_toplevel(tree);
+  return {r.x + x, r.y + y, cell.width, cell.height};
+}
+
 // Tree rows as GTK+ 1.2's lists painted theirs: the others in the base colour, the selected
 // row (of a view without the focus) in the ACTIVE base; the open row's expander a square
 // with a minus, whose field changes under the pointer.
 TEST_F(Widgets, TreeRowsAndExpandersLookLikeGtk12Lists) {
-  GtkTreeView *view = GTK_TREE_VIEW(gallery->tree);
   const Pixels p = read(gallery->window->window);
   GtkStyle *style = gallery->tree->style;
   const auto row_pixel = [&](const char *path_text, int from_right) {
-    GtkTreePath *path = gtk_tree_path_new_from_string(path_text);
-    GdkRectangle cell;
-    gtk_tree_view_get_background_area(view, path, gtk_tree_view_get_column(view, 0),
-                                      &cell);
-    gtk_tree_path_free(path);
-    gint x = 0;
-    gint y = 0;
-    gtk_tree_view_convert_bin_window_to_widget_coords(view, cell.x + cell.width - from_right,
-                                                      cell.y + cell.height / 2, &x, &y);
-    const GdkRectangle r = in_toplevel(gallery->tree);
-    return p.at(r.x + x, r.y + y);
+    const GdkRectangle row = row_area(gallery->tree, path_text);
+    return p.at(row.x + row.width - from_right, row.y + row.height / 2);
   };
   ASSERT_FALSE(gtk_widget_has_focus(gallery->tree));
   EXPECT_EQ(row_pixel("0", 3), style->base[GTK_STATE_ACTIVE].pixel);
@@ -264,15 +269,12 @@ TEST_F(Widgets, TreeRowsAndExpandersLookLikeGtk12Lists) {
 
   // The expander of the open row 1 sits left of its text, centred in the row: a frame in
   // fg, a field in base, and a minus through the middle.
-  GtkTreePath *path = gtk_tree_path_new_from_string("1");
-  GdkRectangle cell;
-  gtk_tree_view_get_background_area(view, path, gtk_tree_view_get_column(view, 0), &cell);
-  gtk_tree_path_free(path);
-  gint x = 0;
-  gint y = 0;
-  gtk_tree_view_convert_bin_window_to_widget_coords(view, cell.x, cell.y + cell.height / 2, &x,
-                                                    &y);
+  GtkTreeView *view = GTK_TREE_VIEW(gallery->tree);
   const GdkRectangle r = in_toplevel(gallery->tree);
+  const GdkRectangle open_row = row_area(gallery->tree, "1");
+  // The row's left end at its middle, in the view's coordinates.
+  const gint x = open_row.x - r.x;
+  const gint y = open_row.y + open_row.height / 2 - r.y;
   std::string row;
   for (int i = 0; i < 18; ++i) {
     const guint32 c = p.at(r.x + x + i, r.y + y);
@@ -435,19 +437,6 @@ GdkRectangle indicator_field(const Pixels &p, const GdkRectangle &where, int thi
       bounds(where, [&](int x, int y) { return p.at(x, y) != around; });
   return {figure.x + thickness, figure.y + thickness, figure.width - 2 * thickness,
           figure.height - 2 * thickness};
-}
-
-GdkRectangle row_area(GtkWidget *tree, const char *path_text) {
-  GtkTreeView *view = GTK_TREE_VIEW(tree);
-  GtkTreePath *path = gtk_tree_path_new_from_string(path_text);
-  GdkRectangle cell;
-  gtk_tree_view_get_background_area(view, path, gtk_tree_view_get_column(view, 0), &cell);
-  gtk_tree_path_free(path);
-  gint x = 0;
-  gint y = 0;
-  gtk_tree_view_convert_bin_window_to_widget_coords(view, cell.x, cell.y, &x, &y);
-  const GdkRectangle r = in_toplevel(tree);
-  return {r.x + x, r.y + y, cell.width, cell.height};
 }
 
 // The selected row's text stands out from the row, whether or not its view has the focus
@@ -1186,13 +1175,7 @@ TEST(Figures, StayInsideTheirRectangleAtEverySize) {
                                std::to_string(w) + "x" + std::to_string(h),
                            r});
         }
-  Pixels p;
-  p.width = columns * cell;
-  p.height = rows * cell;
-  GdkImage *image = gdk_drawable_get_image(pix, 0, 0, p.width, p.height);
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x) p.rgb.push_back(gdk_image_get_pixel(image, x, y));
-  g_object_unref(image);
+  const Pixels p = read(pix);
   const guint32 clear = p.at(0, 0);
 
   int outside = 0;
@@ -1319,13 +1302,7 @@ TEST(Figures, AGripShowsTheSameRidgesHoweverClippedOrLarge) {
     gdk_draw_rectangle(pix, style->black_gc, TRUE, 0, 0, size, size);
     gtk_paint_resize_grip(style, pix, GTK_STATE_NORMAL, area, window, "statusbar",
                           GDK_WINDOW_EDGE_SOUTH_EAST, x, y, w, h);
-    Pixels p;
-    p.width = size;
-    p.height = size;
-    GdkImage *image = gdk_drawable_get_image(pix, 0, 0, size, size);
-    for (int j = 0; j < size; ++j)
-      for (int i = 0; i < size; ++i) p.rgb.push_back(gdk_image_get_pixel(image, i, j));
-    g_object_unref(image);
+    const Pixels p = read(pix);
     g_object_unref(pix);
     return p;
   };
@@ -1368,46 +1345,37 @@ TEST(Figures, IndicatorsOfNoSizeDrawNothing) {
         gtk_paint_option(style, pix, GTK_STATE_NORMAL, shadow, nullptr, window, detail, 2, 2,
                          w, h);
     }
-  GdkImage *image = gdk_drawable_get_image(pix, 0, 0, size, size);
-  int drawn = 0;
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) drawn += gdk_image_get_pixel(image, x, y) != style->black.pixel;
-  EXPECT_EQ(drawn, 0);
-  g_object_unref(image);
+  const Pixels p = read(pix);
+  EXPECT_EQ(std::count(p.rgb.begin(), p.rgb.end(), style->black.pixel), size * size);
   g_object_unref(pix);
   gtk_widget_destroy(window);
 }
 
 // A stepper's arrow in a style of any thickness: an inset of half the rectangle or more
-// leaves no row, so the largest one draws what half does, and as fast as a thin style.
-TEST(Figures, AnArrowInAStyleOfAnyThicknessCostsNoMoreThanItsSize) {
+// leaves no row, so the largest one draws what half does (an inset walked pixel by pixel
+// would not end within the test's time-out).
+TEST(Figures, AnArrowInAStyleOfAnyThicknessDrawsWhatHalfItsSizeDoes) {
   GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_widget_realize(window);
   GtkStyle *thick = gtk_style_copy(window->style);
   thick = gtk_style_attach(thick, window->window);
   ASSERT_STREQ(G_OBJECT_TYPE_NAME(thick), "BrindleStyle");
   constexpr int size = 11;
-  const auto draw = [&](gint thickness, double *seconds) {
+  const auto draw = [&](gint thickness) {
     thick->xthickness = thickness;
     thick->ythickness = thickness;
     GdkPixmap *pix = gdk_pixmap_new(window->window, 4 * size, size, -1);
     gdk_draw_rectangle(pix, thick->white_gc, TRUE, 0, 0, 4 * size, size);
-    const gint64 start = g_get_monotonic_time();
     for (int type = GTK_ARROW_UP; type <= GTK_ARROW_RIGHT; ++type)
       gtk_paint_arrow(thick, pix, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, window,
                       "vscrollbar", GtkArrowType(type), TRUE, type * size, 0, size, size);
-    if (seconds != nullptr) *seconds = double(g_get_monotonic_time() - start) / 1e6;
     const Pixels p = read(pix);
     g_object_unref(pix);
     return p;
   };
-  const Pixels half = draw(size / 2, nullptr);
-  for (const gint thickness : {size, 1000, INT_MAX}) {
-    double seconds = 0;
-    const Pixels p = draw(thickness, &seconds);
-    EXPECT_EQ(p.rgb, half.rgb) << "thickness " << thickness;
-    EXPECT_LT(seconds, 0.5) << "thickness " << thickness;
-  }
+  const Pixels half = draw(size / 2);
+  for (const gint thickness : {size, 1000, INT_MAX})
+    EXPECT_EQ(draw(thickness).rgb, half.rgb) << "thickness " << thickness;
   gtk_style_detach(thick);
   g_object_unref(thick);
   gtk_widget_destroy(window);

@@ -127,17 +127,104 @@ void scale(Cell &c, GtkStyle *s, int w, int h, bool vertical) {
         });
 }
 
+// The figures that are one widget's figure in a state and shadow type (or orientation).
+enum class Kind { button, entry, check, radio, scrollbar, scale };
+
+struct Plain {
+  Figure figure;
+  Kind kind;
+  GtkStateType state;
+  GtkShadowType shadow;
+  bool vertical;
+};
+
+constexpr Plain kPlain[] = {
+    {Figure::button_raised, Kind::button, GTK_STATE_NORMAL, GTK_SHADOW_OUT, false},
+    {Figure::button_prelight, Kind::button, GTK_STATE_PRELIGHT, GTK_SHADOW_OUT, false},
+    {Figure::button_pressed, Kind::button, GTK_STATE_ACTIVE, GTK_SHADOW_IN, false},
+    {Figure::button_insensitive, Kind::button, GTK_STATE_INSENSITIVE, GTK_SHADOW_OUT, false},
+    {Figure::button_toggled, Kind::button, GTK_STATE_ACTIVE, GTK_SHADOW_IN, false},
+    // A button without relief, as in GTK+ 1.2's tool bars, under the pointer.
+    {Figure::button_flat_prelight, Kind::button, GTK_STATE_PRELIGHT, GTK_SHADOW_OUT, false},
+    {Figure::entry, Kind::entry, GTK_STATE_NORMAL, GTK_SHADOW_IN, false},
+    {Figure::entry_insensitive, Kind::entry, GTK_STATE_INSENSITIVE, GTK_SHADOW_IN, false},
+    {Figure::check_off, Kind::check, GTK_STATE_NORMAL, GTK_SHADOW_OUT, false},
+    {Figure::check_on, Kind::check, GTK_STATE_NORMAL, GTK_SHADOW_IN, false},
+    {Figure::check_on_prelight, Kind::check, GTK_STATE_PRELIGHT, GTK_SHADOW_IN, false},
+    {Figure::check_on_insensitive, Kind::check, GTK_STATE_INSENSITIVE, GTK_SHADOW_IN, false},
+    {Figure::check_mixed, Kind::check, GTK_STATE_NORMAL, GTK_SHADOW_ETCHED_IN, false},
+    {Figure::radio_off, Kind::radio, GTK_STATE_NORMAL, GTK_SHADOW_OUT, false},
+    {Figure::radio_on, Kind::radio, GTK_STATE_NORMAL, GTK_SHADOW_IN, false},
+    {Figure::radio_on_insensitive, Kind::radio, GTK_STATE_INSENSITIVE, GTK_SHADOW_IN, false},
+    {Figure::scrollbar_vertical, Kind::scrollbar, GTK_STATE_NORMAL, GTK_SHADOW_OUT, true},
+    {Figure::scrollbar_horizontal, Kind::scrollbar, GTK_STATE_NORMAL, GTK_SHADOW_OUT, false},
+    {Figure::scale_horizontal, Kind::scale, GTK_STATE_NORMAL, GTK_SHADOW_OUT, false},
+    {Figure::scale_vertical, Kind::scale, GTK_STATE_NORMAL, GTK_SHADOW_OUT, true},
+};
+
+bool draw_plain(const FigureSize &f, GtkStyle *s, Cell &c) {
+  const int w = f.width, h = f.height;
+  for (const Plain &k : kPlain) {
+    if (k.figure != f.figure) continue;
+    switch (k.kind) {
+      case Kind::button: button(c, s, w, h, k.state, k.shadow); break;
+      case Kind::entry: entry(c, s, w, h, k.state); break;
+      case Kind::check: check(c, s, k.state, k.shadow); break;
+      case Kind::radio: radio(c, s, k.state, k.shadow); break;
+      case Kind::scrollbar: scrollbar(c, s, w, h, k.vertical); break;
+      case Kind::scale: scale(c, s, w, h, k.vertical); break;
+    }
+    return true;
+  }
+  return false;
+}
+
+// A notebook with its tabs on side `tabs`: the page, the other tab in the active state
+// and three pixels back, the current tab last, reaching two pixels into the page's frame.
+void notebook(Cell &c, GtkStyle *s, int w, int h, GtkPositionType tabs) {
+  const GtkPositionType towards_page = tabs == GTK_POS_TOP      ? GTK_POS_BOTTOM
+                                       : tabs == GTK_POS_BOTTOM ? GTK_POS_TOP
+                                                                : GTK_POS_RIGHT;
+  c.whole(s, [&](GdkPixmap *p) {
+    const auto page = [&](int x, int y, int pw, int ph, gint gap_width) {
+      gtk_paint_box_gap(s, p, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
+                        detail("notebook"), x, y, pw, ph, tabs, 0, gap_width);
+    };
+    const auto tab = [&](GtkStateType state, int x, int y, int tw, int th) {
+      gtk_paint_extension(s, p, state, GTK_SHADOW_OUT, nullptr, nullptr, detail("tab"), x, y,
+                          tw, th, towards_page);
+    };
+    if (tabs == GTK_POS_LEFT) {
+      // One above the other: the current tab five pixels wider.
+      const int tab_width = kTabWidth + 5;
+      const int tab_height = kTabLabelHeight + 2 + 2 + 1 + 1;
+      const int left = tab_width - 2;
+      page(left, 0, w - left, h, tab_height);
+      tab(GTK_STATE_ACTIVE, 3, tab_height, kTabWidth, tab_height);
+      tab(GTK_STATE_NORMAL, 0, 0, tab_width, tab_height);
+      return;
+    }
+    const int tab_height = kTabLabelHeight + 2 + 2 + 4 + 3;
+    if (tabs == GTK_POS_TOP) {
+      const int top = tab_height - 2;
+      page(0, top, w, h - top, kTabWidth);
+      tab(GTK_STATE_ACTIVE, kTabWidth, 3, kTabWidth, top - 3);
+      tab(GTK_STATE_NORMAL, 0, 0, kTabWidth, tab_height);
+    } else {
+      // Upside down: the page above its tabs.
+      const int top = h - tab_height + 2;
+      page(0, 0, w, top, kTabWidth);
+      tab(GTK_STATE_ACTIVE, kTabWidth, top, kTabWidth, tab_height - 5);
+      tab(GTK_STATE_NORMAL, 0, top - 2, kTabWidth, tab_height);
+    }
+  });
+}
+
 void draw(const FigureSize &f, const Theme &styles, Cell &c, GtkWidget *progress_widget) {
   GtkStyle *s = styles.main;
+  if (draw_plain(f, s, c)) return;
   const int w = f.width, h = f.height;
   switch (f.figure) {
-    case Figure::button_raised: button(c, s, w, h, GTK_STATE_NORMAL, GTK_SHADOW_OUT); break;
-    case Figure::button_prelight: button(c, s, w, h, GTK_STATE_PRELIGHT, GTK_SHADOW_OUT); break;
-    case Figure::button_pressed: button(c, s, w, h, GTK_STATE_ACTIVE, GTK_SHADOW_IN); break;
-    case Figure::button_insensitive:
-      button(c, s, w, h, GTK_STATE_INSENSITIVE, GTK_SHADOW_OUT);
-      break;
-    case Figure::button_toggled: button(c, s, w, h, GTK_STATE_ACTIVE, GTK_SHADOW_IN); break;
     case Figure::button_default:
       // The sunken default frame inside the focus ring, the button's box four pixels in.
       c.whole(s, [&](GdkPixmap *p) {
@@ -150,25 +237,7 @@ void draw(const FigureSize &f, const Theme &styles, Cell &c, GtkWidget *progress
     // A button without relief, as in GTK+ 1.2's tool bars: nothing but its parent's
     // background until the pointer is over it.
     case Figure::button_flat: break;
-    case Figure::button_flat_prelight:
-      button(c, s, w, h, GTK_STATE_PRELIGHT, GTK_SHADOW_OUT);
-      break;
-    case Figure::entry: entry(c, s, w, h, GTK_STATE_NORMAL); break;
-    case Figure::entry_insensitive: entry(c, s, w, h, GTK_STATE_INSENSITIVE); break;
-    case Figure::check_off: check(c, s, GTK_STATE_NORMAL, GTK_SHADOW_OUT); break;
-    case Figure::check_on: check(c, s, GTK_STATE_NORMAL, GTK_SHADOW_IN); break;
-    case Figure::check_on_prelight: check(c, s, GTK_STATE_PRELIGHT, GTK_SHADOW_IN); break;
-    case Figure::check_on_insensitive:
-      check(c, s, GTK_STATE_INSENSITIVE, GTK_SHADOW_IN);
-      break;
-    case Figure::check_mixed: check(c, s, GTK_STATE_NORMAL, GTK_SHADOW_ETCHED_IN); break;
-    case Figure::radio_off: radio(c, s, GTK_STATE_NORMAL, GTK_SHADOW_OUT); break;
-    case Figure::radio_on: radio(c, s, GTK_STATE_NORMAL, GTK_SHADOW_IN); break;
-    case Figure::radio_on_insensitive: radio(c, s, GTK_STATE_INSENSITIVE, GTK_SHADOW_IN); break;
-    case Figure::scrollbar_vertical: scrollbar(c, s, w, h, true); break;
-    case Figure::scrollbar_horizontal: scrollbar(c, s, w, h, false); break;
-    case Figure::scale_horizontal: scale(c, s, w, h, false); break;
-    case Figure::scale_vertical: scale(c, s, w, h, true); break;
+    default: break;  // the plain figures
     case Figure::progress:
       // The trough, and the bar one pixel inside the rectangle it is given.
       c.whole(s, [&](GdkPixmap *p) {
@@ -178,52 +247,9 @@ void draw(const FigureSize &f, const Theme &styles, Cell &c, GtkWidget *progress
                       detail("bar"), 2, 2, kProgressBar + 2, h - 4);
       });
       break;
-    case Figure::notebook: {
-      // The page below the tabs, the other tab in the active state and three pixels down,
-      // the current tab last, reaching two pixels into the page's frame.
-      const int tab_height = kTabLabelHeight + 2 + 2 + 4 + 3;
-      const int top = tab_height - 2;
-      c.whole(s, [&](GdkPixmap *p) {
-        gtk_paint_box_gap(s, p, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
-                          detail("notebook"), 0, top, w, h - top, GTK_POS_TOP, 0, kTabWidth);
-        gtk_paint_extension(s, p, GTK_STATE_ACTIVE, GTK_SHADOW_OUT, nullptr, nullptr,
-                            detail("tab"), kTabWidth, 3, kTabWidth, top - 3, GTK_POS_BOTTOM);
-        gtk_paint_extension(s, p, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
-                            detail("tab"), 0, 0, kTabWidth, tab_height, GTK_POS_BOTTOM);
-      });
-      break;
-    }
-    case Figure::notebook_bottom: {
-      // As above, upside down: the page above its tabs.
-      const int tab_height = kTabLabelHeight + 2 + 2 + 4 + 3;
-      const int page = h - tab_height + 2;
-      c.whole(s, [&](GdkPixmap *p) {
-        gtk_paint_box_gap(s, p, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
-                          detail("notebook"), 0, 0, w, page, GTK_POS_BOTTOM, 0, kTabWidth);
-        gtk_paint_extension(s, p, GTK_STATE_ACTIVE, GTK_SHADOW_OUT, nullptr, nullptr,
-                            detail("tab"), kTabWidth, page, kTabWidth, tab_height - 5,
-                            GTK_POS_TOP);
-        gtk_paint_extension(s, p, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
-                            detail("tab"), 0, page - 2, kTabWidth, tab_height, GTK_POS_TOP);
-      });
-      break;
-    }
-    case Figure::notebook_left: {
-      // Tabs down the left side, one above the other: the current tab five pixels wider,
-      // reaching into the page's frame, the other three pixels back from the edge.
-      const int tab_width = kTabWidth + 5;
-      const int tab_height = kTabLabelHeight + 2 + 2 + 1 + 1;
-      const int left = tab_width - 2;
-      c.whole(s, [&](GdkPixmap *p) {
-        gtk_paint_box_gap(s, p, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
-                          detail("notebook"), left, 0, w - left, h, GTK_POS_LEFT, 0, tab_height);
-        gtk_paint_extension(s, p, GTK_STATE_ACTIVE, GTK_SHADOW_OUT, nullptr, nullptr,
-                            detail("tab"), 3, tab_height, kTabWidth, tab_height, GTK_POS_RIGHT);
-        gtk_paint_extension(s, p, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
-                            detail("tab"), 0, 0, tab_width, tab_height, GTK_POS_RIGHT);
-      });
-      break;
-    }
+    case Figure::notebook: notebook(c, s, w, h, GTK_POS_TOP); break;
+    case Figure::notebook_bottom: notebook(c, s, w, h, GTK_POS_BOTTOM); break;
+    case Figure::notebook_left: notebook(c, s, w, h, GTK_POS_LEFT); break;
     case Figure::menu_bar_item:
       c.whole(s, [&](GdkPixmap *p) {
         gtk_paint_box(s, p, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,

@@ -1,10 +1,10 @@
 // What the figures read of GTK+ 1.2 itself, apart from the style's GCs: the frame
 // thickness (kept by the style's class), a drawable's size, kind and depth, the
 // progress-bar test, the font, whose window a figure draws into, and where a slider's
-// window lies. Only the GTK+ 1.2 build has this directory on its include path; the GTK 2
-// build finds gtk2/toolkit.h instead.
-#ifndef BRINDLE_TOOLKIT_H
-#define BRINDLE_TOOLKIT_H
+// window lies. The GTK+ 1.2 figures find it through brindle_toolkit_gtk12, the GTK 2
+// twin's find gtk2/toolkit.h through brindle_toolkit_gtk2.
+#ifndef BRINDLE_GTK12_TOOLKIT_H
+#define BRINDLE_GTK12_TOOLKIT_H
 
 #include <gtk/gtk.h>
 

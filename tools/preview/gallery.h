@@ -110,8 +110,6 @@ std::span<const Figure> gallery();
 inline constexpr GtkStateType kStates[] = {GTK_STATE_NORMAL, GTK_STATE_ACTIVE,
                                            GTK_STATE_PRELIGHT, GTK_STATE_SELECTED,
                                            GTK_STATE_INSENSITIVE};
-inline constexpr const char *kStateNames[] = {"NORMAL", "ACTIVE", "PRELIGHT", "SELECTED",
-                                              "INSENSITIVE"};
 
 }  // namespace preview
 

@@ -44,7 +44,7 @@ bool draw_sheet(GdkWindow *sheet, Styles &styles, Windows &windows, std::string 
   gdk_draw_rectangle(sheet, window_style->bg_gc[GTK_STATE_NORMAL], TRUE, 0, 0, l.width,
                      l.height);
   for (std::size_t column = 0; column < std::size(kStates); ++column) {
-    const char *name = kStateNames[column];
+    const char *name = host::kStateNames[column];
     const int x = kMargin + kLabelWidth + static_cast<int>(column) * kColumnWidth +
                   (kColumnWidth - gdk_string_width(window_style->font, name)) / 2;
     sheet_text(sheet, window_style, x, kMargin / 2, kHeaderHeight - kMargin / 2, name);

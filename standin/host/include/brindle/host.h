@@ -10,6 +10,7 @@
 #include <gtk/gtk.h>
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <variant>
@@ -18,6 +19,18 @@
 typedef struct _XDisplay Display;
 
 namespace host {
+
+// GTK's state names as resource files write them, by GtkStateType.
+inline constexpr const char *kStateNames[] = {"NORMAL", "ACTIVE", "PRELIGHT", "SELECTED",
+                                              "INSENSITIVE"};
+static_assert(std::size(kStateNames) == GTK_STATE_INSENSITIVE + 1);
+
+// The same in lower case, as file names and messages write them.
+inline std::string lower_state_name(int state) {
+  std::string name = kStateNames[state];
+  for (char &c : name) c = static_cast<char>(c - 'A' + 'a');
+  return name;
+}
 
 // ---- Display -------------------------------------------------------------------------
 
@@ -71,10 +84,6 @@ void style_unref(GtkStyle *style);
 // GTK's default style class (thickness 2 and 2; it draws nothing).
 GtkStyleClass *default_style_class();
 
-// The role of a GC in the style that made it ("light_gc[2]", "black_gc"), or "gc".
-std::string gc_role(GdkGC *gc);
-// The clip rectangle the host knows a GC to have.
-std::optional<GdkRectangle> gc_clip(GdkGC *gc);
 // Every GC of the style (all roles) without a clip rectangle.
 bool style_gcs_unclipped(const GtkStyle *style, std::string *clipped_role = nullptr);
 

@@ -369,13 +369,6 @@ void style_unref(GtkStyle *style) {
   g_free(style);
 }
 
-std::string gc_role(GdkGC *g) { return g != nullptr ? detail::gc(g)->role : "NULL"; }
-
-std::optional<GdkRectangle> gc_clip(GdkGC *g) {
-  if (g == nullptr || !detail::gc(g)->clipped) return std::nullopt;
-  return detail::gc(g)->clip;
-}
-
 bool style_gcs_unclipped(const GtkStyle *style, std::string *clipped_role) {
   GdkGC *const *sets[] = {style->fg_gc, style->bg_gc, style->light_gc, style->dark_gc,
                           style->mid_gc, style->text_gc, style->base_gc};

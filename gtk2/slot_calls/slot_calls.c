@@ -1,5 +1,7 @@
 #include "slot_calls.h"
 
+gint slot_shadow_bits(const GtkShadowType *shadow) { return (gint)*shadow; }
+
 const char *slot_name(int slot) {
   static const char *const names[SLOT_COUNT] = {
       "draw_hline", "draw_vline", "draw_shadow", "draw_polygon", "draw_arrow",

@@ -4,10 +4,9 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
-#include "rect_dispatch.h"
+#include "brindle/slot_calls.h"
 #include "state.h"
 
 using host::detail::drawable;
@@ -19,14 +18,6 @@ using host::detail::name_of_widget;
 using host::detail::TraceNest;
 
 namespace {
-
-// A shadow type as the int a C caller stored in it: C++ may not read other values than
-// the enumeration's as the enumeration.
-gint bits_of(const GtkShadowType &shadow) {
-  gint bits;
-  std::memcpy(&bits, &shadow, sizeof bits);
-  return bits;
-}
 
 // The arguments the paint entry points share, as the trace writes them.
 #define PAINT_ARGS(window, state, area, widget, detail) \
@@ -140,11 +131,13 @@ GtkStyle *gtk_style_copy(GtkStyle *style) {
 
 void gtk_draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                   GtkShadowType shadow_type, gint x, gint y, gint width, gint height) {
-  HOST_TRACE("gtk_draw_box", window, state_type, bits_of(shadow_type), x, y, width, height);
+  const gint shadow = call_shadow_bits(&shadow_type);
+  HOST_TRACE("gtk_draw_box", window, state_type, shadow, x, y, width, height);
   PAINT_GUARD(draw_box);
   TraceNest nest;
-  host_dispatch_rect(style->klass->draw_box, style, window, state_type, bits_of(shadow_type),
-                     nullptr, nullptr, nullptr, x, y, width, height);
+  const CallArgs a =
+      call_rect_args(state_type, shadow, nullptr, nullptr, nullptr, x, y, width, height);
+  call_method(style->klass, CALL_BOX, style, window, &a);
 }
 
 void gtk_paint_hline(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
@@ -165,51 +158,61 @@ void gtk_paint_vline(GtkStyle *style, GdkWindow *window, GtkStateType state_type
   style->klass->draw_vline(style, window, state_type, area, widget, detail, y1, y2, x);
 }
 
-#define PAINT_RECT(fn, slot)                                                                \
+#define PAINT_RECT(fn, slot, call)                                                          \
   void fn(GtkStyle *style, GdkWindow *window, GtkStateType state_type,                     \
           GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget, gchar *detail, \
           gint x, gint y, gint width, gint height) {                                       \
-    HOST_TRACE(#fn, PAINT_SHADOW_ARGS(window, state_type, bits_of(shadow_type), area, widget, detail), \
-               x, y, width, height);                                                       \
+    const gint shadow = call_shadow_bits(&shadow_type);                                    \
+    HOST_TRACE(#fn, PAINT_SHADOW_ARGS(window, state_type, shadow, area, widget, detail), x, \
+               y, width, height);                                                          \
     PAINT_GUARD(slot);                                                                     \
     TraceNest nest;                                                                        \
-    host_dispatch_rect(style->klass->slot, style, window, state_type, bits_of(shadow_type),  \
-                       area, widget, detail, x, y, width, height);                         \
+    const CallArgs a =                                                                     \
+        call_rect_args(state_type, shadow, area, widget, detail, x, y, width, height);     \
+    call_method(style->klass, call, style, window, &a);                                    \
   }
 
-PAINT_RECT(gtk_paint_shadow, draw_shadow)
-PAINT_RECT(gtk_paint_diamond, draw_diamond)
-PAINT_RECT(gtk_paint_oval, draw_oval)
-PAINT_RECT(gtk_paint_box, draw_box)
-PAINT_RECT(gtk_paint_flat_box, draw_flat_box)
-PAINT_RECT(gtk_paint_check, draw_check)
-PAINT_RECT(gtk_paint_option, draw_option)
-PAINT_RECT(gtk_paint_cross, draw_cross)
-PAINT_RECT(gtk_paint_tab, draw_tab)
+PAINT_RECT(gtk_paint_shadow, draw_shadow, CALL_SHADOW)
+PAINT_RECT(gtk_paint_diamond, draw_diamond, CALL_DIAMOND)
+PAINT_RECT(gtk_paint_oval, draw_oval, CALL_OVAL)
+PAINT_RECT(gtk_paint_box, draw_box, CALL_BOX)
+PAINT_RECT(gtk_paint_flat_box, draw_flat_box, CALL_FLAT_BOX)
+PAINT_RECT(gtk_paint_check, draw_check, CALL_CHECK)
+PAINT_RECT(gtk_paint_option, draw_option, CALL_OPTION)
+PAINT_RECT(gtk_paint_cross, draw_cross, CALL_CROSS)
+PAINT_RECT(gtk_paint_tab, draw_tab, CALL_TAB)
 
 void gtk_paint_polygon(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                        GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                        gchar *detail, GdkPoint *points, gint npoints, gint fill) {
+  const gint shadow = call_shadow_bits(&shadow_type);
   HOST_TRACE("gtk_paint_polygon",
-             PAINT_SHADOW_ARGS(window, state_type, bits_of(shadow_type), area, widget, detail), npoints,
+             PAINT_SHADOW_ARGS(window, state_type, shadow, area, widget, detail), npoints,
              name_of_bool(fill));
   PAINT_GUARD(draw_polygon);
   TraceNest nest;
-  style->klass->draw_polygon(style, window, state_type, shadow_type, area, widget, detail,
-                             points, npoints, fill);
+  CallArgs a = call_rect_args(state_type, shadow, area, widget, detail, 0, 0, 0, 0);
+  a.points = points;
+  a.npoints = npoints;
+  a.fill = fill;
+  call_method(style->klass, CALL_POLYGON, style, window, &a);
 }
 
 void gtk_paint_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                      GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                      gchar *detail, GtkArrowType arrow_type, gint fill, gint x, gint y,
                      gint width, gint height) {
+  const gint shadow = call_shadow_bits(&shadow_type);
   HOST_TRACE("gtk_paint_arrow",
-             PAINT_SHADOW_ARGS(window, state_type, bits_of(shadow_type), area, widget, detail), arrow_type,
+             PAINT_SHADOW_ARGS(window, state_type, shadow, area, widget, detail), arrow_type,
              name_of_bool(fill), x, y, width, height);
   PAINT_GUARD(draw_arrow);
   TraceNest nest;
-  style->klass->draw_arrow(style, window, state_type, shadow_type, area, widget, detail,
-                           arrow_type, fill, x, y, width, height);
+  CallArgs a = call_rect_args(state_type, shadow, area, widget, detail, x, y, width,
+                              height);
+  a.arrow_type = arrow_type;
+  a.fill = fill;
+  call_method(style->klass, CALL_ARROW, style, window, &a);
 }
 
 void gtk_paint_string(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
@@ -226,52 +229,53 @@ void gtk_paint_ramp(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                     GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                     gchar *detail, GtkArrowType arrow_type, gint x, gint y, gint width,
                     gint height) {
+  const gint shadow = call_shadow_bits(&shadow_type);
   HOST_TRACE("gtk_paint_ramp",
-             PAINT_SHADOW_ARGS(window, state_type, bits_of(shadow_type), area, widget, detail), arrow_type,
+             PAINT_SHADOW_ARGS(window, state_type, shadow, area, widget, detail), arrow_type,
              x, y, width, height);
   PAINT_GUARD(draw_ramp);
   TraceNest nest;
-  style->klass->draw_ramp(style, window, state_type, shadow_type, area, widget, detail,
-                          arrow_type, x, y, width, height);
+  CallArgs a = call_rect_args(state_type, shadow, area, widget, detail, x, y, width,
+                              height);
+  a.arrow_type = arrow_type;
+  call_method(style->klass, CALL_RAMP, style, window, &a);
 }
 
-void gtk_paint_shadow_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                          GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                          gchar *detail, gint x, gint y, gint width, gint height,
-                          GtkPositionType gap_side, gint gap_x, gint gap_width) {
-  HOST_TRACE("gtk_paint_shadow_gap",
-             PAINT_SHADOW_ARGS(window, state_type, bits_of(shadow_type), area, widget, detail), x, y,
-             width, height, gap_side, gap_x, gap_width);
-  PAINT_GUARD(draw_shadow_gap);
-  TraceNest nest;
-  style->klass->draw_shadow_gap(style, window, state_type, shadow_type, area, widget, detail,
-                                x, y, width, height, gap_side, gap_x, gap_width);
-}
+#define PAINT_GAP(fn, slot, call)                                                           \
+  void fn(GtkStyle *style, GdkWindow *window, GtkStateType state_type,                     \
+          GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget, gchar *detail, \
+          gint x, gint y, gint width, gint height, GtkPositionType gap_side, gint gap_x,   \
+          gint gap_width) {                                                                \
+    const gint shadow = call_shadow_bits(&shadow_type);                                    \
+    HOST_TRACE(#fn, PAINT_SHADOW_ARGS(window, state_type, shadow, area, widget, detail), x, \
+               y, width, height, gap_side, gap_x, gap_width);                              \
+    PAINT_GUARD(slot);                                                                     \
+    TraceNest nest;                                                                        \
+    CallArgs a = call_rect_args(state_type, shadow, area, widget, detail, x, y, width,     \
+                                height);                                                   \
+    a.gap_side = gap_side;                                                                 \
+    a.gap_x = gap_x;                                                                       \
+    a.gap_width = gap_width;                                                               \
+    call_method(style->klass, call, style, window, &a);                                    \
+  }
 
-void gtk_paint_box_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                       GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                       gchar *detail, gint x, gint y, gint width, gint height,
-                       GtkPositionType gap_side, gint gap_x, gint gap_width) {
-  HOST_TRACE("gtk_paint_box_gap",
-             PAINT_SHADOW_ARGS(window, state_type, bits_of(shadow_type), area, widget, detail), x, y,
-             width, height, gap_side, gap_x, gap_width);
-  PAINT_GUARD(draw_box_gap);
-  TraceNest nest;
-  style->klass->draw_box_gap(style, window, state_type, shadow_type, area, widget, detail, x,
-                             y, width, height, gap_side, gap_x, gap_width);
-}
+PAINT_GAP(gtk_paint_shadow_gap, draw_shadow_gap, CALL_SHADOW_GAP)
+PAINT_GAP(gtk_paint_box_gap, draw_box_gap, CALL_BOX_GAP)
 
 void gtk_paint_extension(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                          GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                          gchar *detail, gint x, gint y, gint width, gint height,
                          GtkPositionType gap_side) {
+  const gint shadow = call_shadow_bits(&shadow_type);
   HOST_TRACE("gtk_paint_extension",
-             PAINT_SHADOW_ARGS(window, state_type, bits_of(shadow_type), area, widget, detail), x, y,
+             PAINT_SHADOW_ARGS(window, state_type, shadow, area, widget, detail), x, y,
              width, height, gap_side);
   PAINT_GUARD(draw_extension);
   TraceNest nest;
-  style->klass->draw_extension(style, window, state_type, shadow_type, area, widget, detail,
-                               x, y, width, height, gap_side);
+  CallArgs a = call_rect_args(state_type, shadow, area, widget, detail, x, y, width,
+                              height);
+  a.gap_side = gap_side;
+  call_method(style->klass, CALL_EXTENSION, style, window, &a);
 }
 
 void gtk_paint_focus(GtkStyle *style, GdkWindow *window, GdkRectangle *area,
@@ -284,30 +288,22 @@ void gtk_paint_focus(GtkStyle *style, GdkWindow *window, GdkRectangle *area,
   style->klass->draw_focus(style, window, area, widget, detail, x, y, width, height);
 }
 
-void gtk_paint_slider(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                      GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                      gchar *detail, gint x, gint y, gint width, gint height,
-                      GtkOrientation orientation) {
-  HOST_TRACE("gtk_paint_slider",
-             PAINT_SHADOW_ARGS(window, state_type, bits_of(shadow_type), area, widget, detail), x, y,
-             width, height, orientation);
-  PAINT_GUARD(draw_slider);
-  TraceNest nest;
-  style->klass->draw_slider(style, window, state_type, shadow_type, area, widget, detail, x,
-                            y, width, height, orientation);
-}
+#define PAINT_ORIENTED(fn, slot, call)                                                      \
+  void fn(GtkStyle *style, GdkWindow *window, GtkStateType state_type,                     \
+          GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget, gchar *detail, \
+          gint x, gint y, gint width, gint height, GtkOrientation orientation) {           \
+    const gint shadow = call_shadow_bits(&shadow_type);                                    \
+    HOST_TRACE(#fn, PAINT_SHADOW_ARGS(window, state_type, shadow, area, widget, detail), x, \
+               y, width, height, orientation);                                             \
+    PAINT_GUARD(slot);                                                                     \
+    TraceNest nest;                                                                        \
+    CallArgs a = call_rect_args(state_type, shadow, area, widget, detail, x, y, width,     \
+                                height);                                                   \
+    a.orientation = orientation;                                                           \
+    call_method(style->klass, call, style, window, &a);                                    \
+  }
 
-void gtk_paint_handle(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                      GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                      gchar *detail, gint x, gint y, gint width, gint height,
-                      GtkOrientation orientation) {
-  HOST_TRACE("gtk_paint_handle",
-             PAINT_SHADOW_ARGS(window, state_type, bits_of(shadow_type), area, widget, detail), x, y,
-             width, height, orientation);
-  PAINT_GUARD(draw_handle);
-  TraceNest nest;
-  style->klass->draw_handle(style, window, state_type, shadow_type, area, widget, detail, x,
-                            y, width, height, orientation);
-}
+PAINT_ORIENTED(gtk_paint_slider, draw_slider, CALL_SLIDER)
+PAINT_ORIENTED(gtk_paint_handle, draw_handle, CALL_HANDLE)
 
 }  // extern "C"

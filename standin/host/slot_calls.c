@@ -1,6 +1,5 @@
-/* The engine's methods called through its style class, as GTK's paint functions call
- * them. */
-#include "gtk_calls.h"
+/* A style class's methods called from C, as GTK's paint functions call them. */
+#include "brindle/slot_calls.h"
 
 static const char *const names[CALL_COUNT] = {
     "draw_hline", "draw_vline", "draw_shadow", "draw_polygon", "draw_arrow",
@@ -9,6 +8,24 @@ static const char *const names[CALL_COUNT] = {
     "draw_shadow_gap", "draw_box_gap", "draw_extension", "draw_focus", "draw_slider",
     "draw_handle",
 };
+
+CallArgs call_rect_args(gint state_type, gint shadow_type, GdkRectangle *area,
+                        GtkWidget *widget, gchar *detail, gint x, gint y, gint width,
+                        gint height) {
+  CallArgs a = {0};
+  a.state_type = state_type;
+  a.shadow_type = shadow_type;
+  a.area = area;
+  a.widget = widget;
+  a.detail = detail;
+  a.x = x;
+  a.y = y;
+  a.width = width;
+  a.height = height;
+  return a;
+}
+
+gint call_shadow_bits(const GtkShadowType *shadow) { return (gint)*shadow; }
 
 const char *call_name(int method) {
   return method >= 0 && method < CALL_COUNT ? names[method] : "?";

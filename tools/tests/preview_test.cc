@@ -113,8 +113,8 @@ class Preview : public EngineTest {
     std::ostringstream rc;
     rc << "module_path \"/nonexistent:" << BRINDLE_ENGINE_DIR << "\"\n"
        << "style \"test\" {\n  engine \"_brindle\" { }\n";
-    const char *states[] = {"NORMAL", "ACTIVE", "PRELIGHT", "SELECTED", "INSENSITIVE"};
-    for (int i = 0; i < 5; ++i) rc << "  bg[" << states[i] << "] = \"" << hex(kBg[i]) << "\"\n";
+    for (int i = 0; i < 5; ++i)
+      rc << "  bg[" << host::kStateNames[i] << "] = \"" << hex(kBg[i]) << "\"\n";
     rc << "}\n"
        << "style \"tip\" = \"test\" { bg[NORMAL] = { 61680, 57568, 32896 } }\n"
        << "widget_class \"*\" style \"test\"\n"
@@ -166,7 +166,7 @@ TEST_F(Preview, CellsHoldTheColoursTheEngineDrawsThere) {
   const std::uint32_t black = 0x000000;
 
   for (std::size_t column = 0; column < 5; ++column) {
-    SCOPED_TRACE(preview::kStateNames[column]);
+    SCOPED_TRACE(host::kStateNames[column]);
     const std::uint32_t bg = kBg[column];
 
     // A button's box lies one pixel inside its allocation. Raised: light outer top, bg

@@ -18,7 +18,8 @@ namespace {
 // GTK+ 1.2's resource-file keywords, all in scope 0, each the token G_TOKEN_LAST + 1 + its
 // index. Those this reader does not take are still keywords, so that they are reported as such.
 constexpr const char *kSymbols[] = {
-    "include", "NORMAL", "ACTIVE", "PRELIGHT", "SELECTED", "INSENSITIVE", "fg", "bg", "base",
+    "include", kStateNames[0], kStateNames[1], kStateNames[2], kStateNames[3], kStateNames[4],
+    "fg", "bg", "base",
     "text", "font", "fontset", "bg_pixmap", "pixmap_path", "style", "binding", "bind", "widget",
     "widget_class", "class", "engine", "module_path"};
 enum Symbol : guint {

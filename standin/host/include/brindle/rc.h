@@ -90,7 +90,6 @@ class RcFile {
     std::string pattern;
     std::string style;
   };
-  const std::vector<Binding> &bindings() const { return bindings_; }
 
  private:
   friend class RcParser;

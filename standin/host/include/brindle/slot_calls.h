@@ -1,8 +1,9 @@
-/* The calls of the engine's 21 methods as GTK makes them: from C, where an enumeration
+/* The calls of a style class's 21 methods as GTK makes them: from C, where an enumeration
  * parameter carries whatever int the program stored. C++ cannot make such a call without
- * itself holding an enumeration value outside the enumeration's range. */
-#ifndef BRINDLE_FUZZ_GTK_CALLS_H
-#define BRINDLE_FUZZ_GTK_CALLS_H
+ * itself holding an enumeration value outside the enumeration's range. The host's paint
+ * calls, the tests and the fuzzer make their calls through these. */
+#ifndef BRINDLE_SLOT_CALLS_H
+#define BRINDLE_SLOT_CALLS_H
 
 #include <gtk/gtk.h>
 
@@ -33,6 +34,14 @@ typedef struct {
   const gchar *string;
   gint gap_x, gap_width;
 } CallArgs;
+
+/* The arguments of a rectangle-shaped call; the others zero. */
+CallArgs call_rect_args(gint state_type, gint shadow_type, GdkRectangle *area,
+                        GtkWidget *widget, gchar *detail, gint x, gint y, gint width,
+                        gint height);
+
+/* The int a C caller stored in a shadow type, read as C reads it. */
+gint call_shadow_bits(const GtkShadowType *shadow);
 
 const char *call_name(int method);
 void call_method(const GtkStyleClass *klass, int method, GtkStyle *style, GdkWindow *window,

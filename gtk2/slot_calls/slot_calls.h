@@ -1,8 +1,9 @@
 /* Calls of the twin's style slots as GTK 2 makes them: from C, where an enumeration
  * parameter carries whatever int the caller stored. C++ cannot make such a call without
- * itself holding an enumeration value outside the enumeration's range. */
-#ifndef BRINDLE_GTK2_FUZZ_SLOT_CALLS_H
-#define BRINDLE_GTK2_FUZZ_SLOT_CALLS_H
+ * itself holding an enumeration value outside the enumeration's range. The twin's fuzz
+ * target and tests make their calls through these. */
+#ifndef BRINDLE_GTK2_SLOT_CALLS_H
+#define BRINDLE_GTK2_SLOT_CALLS_H
 
 #include <gtk/gtk.h>
 
@@ -37,6 +38,9 @@ typedef struct {
   gint use_text;
   PangoLayout *layout;
 } SlotArgs;
+
+/* The int a C caller stored in a shadow type, read as C reads it. */
+gint slot_shadow_bits(const GtkShadowType *shadow);
 
 /* The slot's name, as the style class and its methods' messages have it: "draw_box". */
 const char *slot_name(int slot);
