@@ -513,6 +513,7 @@ bool Style::drawBarControl(ControlElement e, const QStyleOption *o, QPainter *p,
       if (const auto *t = qstyleoption_cast<const QStyleOptionTab *>(o)) tab_shape(p, t);
       return true;
     case CE_HeaderSection:
+    case CE_ToolBoxTabShape:
       paint_box(p, look(button_state(o), button_shadow(o), "button"), o->rect);
       return true;
     case CE_HeaderEmptyArea:
@@ -946,13 +947,17 @@ QSize Style::sizeFromContents(ContentsType t, const QStyleOption *o, const QSize
       return QSize(1 + kIndicator + kIndicatorSpacing + size.width() + 1,
                    std::max(kIndicator, size.height()) + 2);
     case CT_MenuItem: {
+      // From the item's own text: a combo box's list hands its whole view's size.
       const auto *m = qstyleoption_cast<const QStyleOptionMenuItem *>(o);
-      if (m != nullptr && m->menuItemType == QStyleOptionMenuItem::Separator) return QSize(size.width(), 6);
-      const int left = m != nullptr && m->maxIconWidth > 0 ? std::max(m->maxIconWidth, kMenuIndicator)
-                                                           : kMenuIndicator;
-      int width = size.width() + 2 * kThickness + left + 2 * kIndicatorSpacing + kMenuArrow;
-      if (m != nullptr && m->text.contains(QLatin1Char('\t'))) width += 4 * kIndicatorSpacing;
-      return QSize(width, std::max(size.height() + 2 * kThickness + 2, 18));
+      if (m == nullptr) return QCommonStyle::sizeFromContents(t, o, size, w);
+      if (m->menuItemType == QStyleOptionMenuItem::Separator) return QSize(size.width(), 6);
+      const QFontMetrics fm(m->font);
+      const int tab = m->text.indexOf(QLatin1Char('\t'));
+      int text = fm.horizontalAdvance(tab >= 0 ? m->text.left(tab) : m->text);
+      if (tab >= 0) text += 4 * kIndicatorSpacing + fm.horizontalAdvance(m->text.mid(tab + 1));
+      const int left = m->maxIconWidth > 0 ? std::max(m->maxIconWidth, kMenuIndicator) : kMenuIndicator;
+      return QSize(text + 2 * kThickness + left + 2 * kIndicatorSpacing + kMenuArrow,
+                   std::max(fm.height() + 2 * kThickness + 2, 18));
     }
     case CT_MenuBarItem: return size + QSize(2 * (kThickness + 4), 2 * kThickness + 2);
     case CT_SpinBox: return size + QSize(kSpinPanel + 2 * kThickness, 2 * kThickness);

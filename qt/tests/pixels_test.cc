@@ -1,6 +1,7 @@
 // Qt's widgets drawn by the Brindle style against the GTK+ 1.2 engine's figures for the
 // same widgets and states (reference.cc, run on a private X server): every cell must agree
 // pixel for pixel. Built for each Qt; the style is loaded as programs load it, by its key.
+// Qt must say nothing on the way.
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,8 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-#include <map>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -317,19 +319,15 @@ int allowed_differences(Case id) {
   return id == Case::radio_off || id == Case::radio_on || id == Case::radio_on_insensitive ? 1 : 0;
 }
 
+// The reference program draws on the display Qt shows its windows on.
 class QtPixels : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::string error;
-    ASSERT_TRUE(display_.start_and_export(&error)) << error;
     output_ = brindle::run_program(BRINDLE_QT_REFERENCE, BRINDLE_QT_FIGURES_DIR "/qt" BRINDLE_QT_MAJOR ".rgb");
   }
-  static void TearDownTestSuite() { display_.stop(); }
-  static brindle::TestDisplay display_;
   static brindle::ProgramOutput output_;
 };
 
-brindle::TestDisplay QtPixels::display_;
 brindle::ProgramOutput QtPixels::output_;
 
 TEST(QtStyle, IsFoundByItsKey) {
@@ -406,8 +404,21 @@ TEST(QtStyle, SelectionFollowsTheFocus) {
 
 }  // namespace
 
+// Qt on a private X server (Qt's xcb platform, no OpenGL), the style chosen as programs
+// choose it.
 int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  brindle::TestDisplay display;
+  std::string error;
+  if (!display.start_and_export(&error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  // Every message Qt gives fails the run.
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
+    std::fprintf(stderr, "Qt said: %s\n", qPrintable(message));
+    std::fflush(stderr);
+    std::_Exit(3);
+  });
   QApplication::setStyle(QStringLiteral("Brindle"));
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
