@@ -37,10 +37,10 @@ void paint_extension(QPainter *p, const Look &look, const QRect &r, GtkPositionT
 void paint_slider(QPainter *p, const Look &look, const QRect &r, GtkOrientation orientation);
 void paint_handle(QPainter *p, const Look &look, const QRect &r);
 
-// Indicators and glyphs. In the insensitive state their marks are drawn as insensitive
-// text is: fg[INSENSITIVE] over a white copy one pixel right and down. `mixed` lays the
-// black bar of a partly checked indicator across its empty field.
-void paint_check(QPainter *p, const Look &look, const QRect &field, bool mixed = false);
+// Indicators and glyphs in the twins' forms: an insensitive mark drawn as insensitive text
+// is (fg[INSENSITIVE] over a white copy one pixel right and down), a pressed indicator's
+// field in bg[ACTIVE], a partly checked one (GTK_SHADOW_ETCHED_IN) with a bar across it.
+void paint_check(QPainter *p, const Look &look, const QRect &field);
 void paint_option(QPainter *p, const Look &look, const QRect &r);
 // The arrow alone, as GtkArrow draws it.
 void paint_arrow(QPainter *p, const Look &look, GtkArrowType arrow, const QRect &r);

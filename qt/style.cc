@@ -290,21 +290,24 @@ bool Style::drawPanel(PrimitiveElement e, const QStyleOption *o, QPainter *p,
 bool Style::drawIndicator(PrimitiveElement e, const QStyleOption *o, QPainter *p,
                           const QWidget *) const {
   const GtkStateType state = enabled(o) ? GTK_STATE_NORMAL : GTK_STATE_INSENSITIVE;
+  // A check or radio button held down passes ACTIVE, as GTK 2's do.
+  const GtkStateType indicator = !enabled(o)                ? GTK_STATE_INSENSITIVE
+                                 : o->state & State_Sunken ? GTK_STATE_ACTIVE
+                                                           : GTK_STATE_NORMAL;
+  const GtkShadowType mark = o->state & State_NoChange ? GTK_SHADOW_ETCHED_IN
+                             : o->state & State_On     ? GTK_SHADOW_IN
+                                                       : GTK_SHADOW_OUT;
   switch (e) {
     case PE_IndicatorCheckBox:
     case PE_IndicatorItemViewItemCheck: {
       const QRect box = centred(o->rect, kIndicator, kIndicator);
-      paint_check(p, look(state, o->state & State_On ? GTK_SHADOW_IN : GTK_SHADOW_OUT,
-                          "checkbutton"),
-                  box.adjusted(kThickness, kThickness, -kThickness, -kThickness),
-                  o->state & State_NoChange);
+      paint_check(p, look(indicator, mark, "checkbutton"),
+                  box.adjusted(kThickness, kThickness, -kThickness, -kThickness));
       return true;
     }
     case PE_IndicatorRadioButton: {
       const QRect box = centred(o->rect, kIndicator, kIndicator);
-      paint_option(p, look(state, o->state & State_On ? GTK_SHADOW_IN : GTK_SHADOW_OUT,
-                           "radiobutton"),
-                   box.adjusted(2, 2, -2, -2));
+      paint_option(p, look(indicator, mark, "radiobutton"), box.adjusted(2, 2, -2, -2));
       return true;
     }
     case PE_IndicatorArrowUp:

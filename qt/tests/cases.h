@@ -9,7 +9,7 @@ namespace brindle_qt_test {
 
 enum class Case {
   button, button_prelight, button_pressed, button_insensitive, button_focused, button_default,
-  check_off, check_on, check_mixed, check_on_insensitive, check_mixed_insensitive,
+  check_off, check_on, check_pressed, check_mixed, check_on_insensitive, check_mixed_insensitive,
   radio_off, radio_on, radio_on_insensitive,
   scroll_bar_vertical, scroll_bar_horizontal, scroll_bar_stepper_pressed,
   scroll_bar_insensitive,
@@ -35,6 +35,7 @@ inline constexpr CaseSize kCases[] = {
     {Case::button_default, "button-default", 48, 36},
     {Case::check_off, "check-off", 20, 16},
     {Case::check_on, "check-on", 20, 16},
+    {Case::check_pressed, "check-pressed", 20, 16},
     {Case::check_mixed, "check-mixed", 20, 16},
     {Case::check_on_insensitive, "check-on-insensitive", 20, 16},
     {Case::check_mixed_insensitive, "check-mixed-insensitive", 20, 16},

@@ -87,11 +87,12 @@ QImage button(const CaseSize &c, QStyle::State add, bool down, bool enabled) {
   });
 }
 
-QImage check(const CaseSize &c, Qt::CheckState state, bool enabled) {
+QImage check(const CaseSize &c, Qt::CheckState state, bool enabled, bool down = false) {
   QCheckBox box;
   box.setTristate(state == Qt::PartiallyChecked);
   box.setCheckState(state);
   box.setEnabled(enabled);
+  box.setDown(down);
   return of_widget(box, c);
 }
 
@@ -269,6 +270,7 @@ QImage qt_cell(const CaseSize &c) {
     }
     case Case::check_off: return check(c, Qt::Unchecked, true);
     case Case::check_on: return check(c, Qt::Checked, true);
+    case Case::check_pressed: return check(c, Qt::Unchecked, true, true);
     case Case::check_mixed: return check(c, Qt::PartiallyChecked, true);
     case Case::check_on_insensitive: return check(c, Qt::Checked, false);
     case Case::check_mixed_insensitive: return check(c, Qt::PartiallyChecked, false);

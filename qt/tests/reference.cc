@@ -1,6 +1,7 @@
 // The GTK+ 1.2 side of the Qt pixel test: the engine's figure for each case of cases.h,
 // drawn through the stand-in host with the calls, details, states and rectangles GTK+ 1.2's
-// widgets use, in the theme's colours. Writes the cells for run_program.
+// widgets use, in the theme's colours, by the engine built with the twins' indicators and
+// arrows. Writes the cells for run_program.
 
 #include <cstdio>
 #include <string>
@@ -27,34 +28,14 @@ std::vector<std::uint32_t> drawn(int width, int height, GtkStyle *style, Draw dr
   return pixels;
 }
 
-// An insensitive indicator or arrow: drawn without its mark, and the mark (what the marked
-// figure adds) laid as insensitive text is, fg[INSENSITIVE] over a white copy one pixel
-// right and down.
-template <typename Plain, typename Marked>
-std::vector<std::uint32_t> insensitive(int width, int height, GtkStyle *style, Plain plain,
-                                       Marked marked) {
-  std::vector<std::uint32_t> cell = drawn(width, height, style, plain);
-  const std::vector<std::uint32_t> with = drawn(width, height, style, marked);
-  std::vector<std::uint32_t> mark(cell.size());
-  for (std::size_t i = 0; i < cell.size(); ++i) mark[i] = with[i] != cell[i];
-  const auto at = [&](int x, int y) { return static_cast<std::size_t>(y * width + x); };
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      if (mark[at(x, y)] && x + 1 < width && y + 1 < height)
-        cell[at(x + 1, y + 1)] = host::rgb_of(style->white);
-  for (std::size_t i = 0; i < cell.size(); ++i)
-    if (mark[i]) cell[i] = host::rgb_of(style->fg[GTK_STATE_INSENSITIVE]);
-  return cell;
-}
-
 struct Styles {
   GtkStyle *main, *menu, *tooltips;
   GtkWidget *progress;
 };
 
-void check(GdkPixmap *p, GtkStyle *s, GtkStateType state, GtkShadowType shadow, bool mixed) {
+// A partly checked indicator is GTK_SHADOW_ETCHED_IN, as the GTK 2 twin is asked for it.
+void check(GdkPixmap *p, GtkStyle *s, GtkStateType state, GtkShadowType shadow) {
   gtk_paint_check(s, p, state, shadow, nullptr, nullptr, detail("checkbutton"), 3, 3, 10, 10);
-  if (mixed) gdk_draw_rectangle(p, s->black_gc, TRUE, 5, 7, 6, 2);
 }
 
 void option(GdkPixmap *p, GtkStyle *s, GtkStateType state, GtkShadowType shadow) {
@@ -78,24 +59,19 @@ std::vector<std::uint32_t> scroll_bar(const CaseSize &c, GtkStyle *s, bool verti
   const char *d = vertical ? "vscrollbar" : "hscrollbar";
   const int far = (vertical ? c.height : c.width) - 13;
   const auto xy = [&](int along) { return vertical ? std::pair{2, along} : std::pair{along, 2}; };
-  const auto stepper = [&](GdkPixmap *p, GtkStateType state, int along, GtkArrowType type,
-                           bool with_arrow) {
+  const auto stepper = [&](GdkPixmap *p, GtkStateType state, int along, GtkArrowType type) {
     const auto [x, y] = xy(along);
-    box(p, s, state, state == GTK_STATE_ACTIVE ? GTK_SHADOW_IN : GTK_SHADOW_OUT, d, x, y, 11, 11);
-    if (with_arrow) arrow(p, s, state, d, type, x, y, 11);
+    gtk_paint_arrow(s, p, state, state == GTK_STATE_ACTIVE ? GTK_SHADOW_IN : GTK_SHADOW_OUT,
+                    nullptr, nullptr, detail(d), type, TRUE, x, y, 11, 11);
   };
-  const auto bar = [&](GdkPixmap *p, bool arrows) {
+  return drawn(c.width, c.height, s, [&](GdkPixmap *p) {
     box(p, s, GTK_STATE_ACTIVE, GTK_SHADOW_IN, "trough", 0, 0, c.width, c.height);
-    stepper(p, up, 2, vertical ? GTK_ARROW_UP : GTK_ARROW_LEFT, arrows);
-    stepper(p, down, far, vertical ? GTK_ARROW_DOWN : GTK_ARROW_RIGHT, arrows);
+    stepper(p, up, 2, vertical ? GTK_ARROW_UP : GTK_ARROW_LEFT);
+    stepper(p, down, far, vertical ? GTK_ARROW_DOWN : GTK_ARROW_RIGHT);
     const auto [x, y] = xy(kScrollSliderStart);
     box(p, s, slider, GTK_SHADOW_OUT, "slider", x, y, vertical ? 11 : kScrollSliderLength,
         vertical ? kScrollSliderLength : 11);
-  };
-  if (up == GTK_STATE_INSENSITIVE)
-    return insensitive(c.width, c.height, s, [&](GdkPixmap *p) { bar(p, false); },
-                       [&](GdkPixmap *p) { bar(p, true); });
-  return drawn(c.width, c.height, s, [&](GdkPixmap *p) { bar(p, true); });
+  });
 }
 
 // GtkScale: the trough's window, and the slider's window of its own, whose origin its
@@ -152,33 +128,26 @@ std::vector<std::uint32_t> menu(const CaseSize &c, GtkStyle *m) {
 
 std::vector<std::uint32_t> indicator(const CaseSize &c, const Styles &st) {
   GtkStyle *s = st.main;
-  const int w = c.width, h = c.height;
-  const GtkStateType off = GTK_STATE_INSENSITIVE;
+  const GtkStateType n = GTK_STATE_NORMAL, off = GTK_STATE_INSENSITIVE;
+  const auto checked = [&](GtkStateType state, GtkShadowType shadow) {
+    return drawn(c.width, c.height, s, [&](GdkPixmap *p) { check(p, s, state, shadow); });
+  };
+  const auto radio = [&](GtkStateType state, GtkShadowType shadow) {
+    return drawn(c.width, c.height, s, [&](GdkPixmap *p) { option(p, s, state, shadow); });
+  };
   switch (c.id) {
-    case Case::check_off:
-      return drawn(w, h, s, [&](GdkPixmap *p) { check(p, s, GTK_STATE_NORMAL, GTK_SHADOW_OUT, false); });
-    case Case::check_on:
-      return drawn(w, h, s, [&](GdkPixmap *p) { check(p, s, GTK_STATE_NORMAL, GTK_SHADOW_IN, false); });
-    case Case::check_mixed:
-      return drawn(w, h, s, [&](GdkPixmap *p) { check(p, s, GTK_STATE_NORMAL, GTK_SHADOW_OUT, true); });
-    case Case::check_on_insensitive:
-    case Case::check_mixed_insensitive: {
-      const bool mixed = c.id == Case::check_mixed_insensitive;
-      return insensitive(w, h, s, [&](GdkPixmap *p) { check(p, s, off, GTK_SHADOW_OUT, false); },
-                         [&](GdkPixmap *p) {
-                           check(p, s, off, mixed ? GTK_SHADOW_OUT : GTK_SHADOW_IN, mixed);
-                         });
-    }
-    case Case::radio_off:
-      return drawn(w, h, s, [&](GdkPixmap *p) { option(p, s, GTK_STATE_NORMAL, GTK_SHADOW_OUT); });
-    case Case::radio_on:
-      return drawn(w, h, s, [&](GdkPixmap *p) { option(p, s, GTK_STATE_NORMAL, GTK_SHADOW_IN); });
-    case Case::radio_on_insensitive:
-      return insensitive(w, h, s, [&](GdkPixmap *p) { option(p, s, off, GTK_SHADOW_OUT); },
-                         [&](GdkPixmap *p) { option(p, s, off, GTK_SHADOW_IN); });
+    case Case::check_off: return checked(n, GTK_SHADOW_OUT);
+    case Case::check_on: return checked(n, GTK_SHADOW_IN);
+    case Case::check_pressed: return checked(GTK_STATE_ACTIVE, GTK_SHADOW_OUT);
+    case Case::check_mixed: return checked(n, GTK_SHADOW_ETCHED_IN);
+    case Case::check_on_insensitive: return checked(off, GTK_SHADOW_IN);
+    case Case::check_mixed_insensitive: return checked(off, GTK_SHADOW_ETCHED_IN);
+    case Case::radio_off: return radio(n, GTK_SHADOW_OUT);
+    case Case::radio_on: return radio(n, GTK_SHADOW_IN);
+    case Case::radio_on_insensitive: return radio(off, GTK_SHADOW_IN);
     case Case::arrow_insensitive:
-      return insensitive(w, h, s, [](GdkPixmap *) {},
-                         [&](GdkPixmap *p) { arrow(p, s, off, "arrow", GTK_ARROW_DOWN, 0, 0, 11); });
+      return drawn(c.width, c.height, s,
+                   [&](GdkPixmap *p) { arrow(p, s, off, "arrow", GTK_ARROW_DOWN, 0, 0, 11); });
     default:
       return {};
   }
