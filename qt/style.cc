@@ -232,10 +232,7 @@ bool Style::drawPanel(PrimitiveElement e, const QStyleOption *o, QPainter *p,
     case PE_PanelButtonTool: {
       const bool raised = !(o->state & State_AutoRaise) ||
                           (o->state & (State_MouseOver | State_Sunken | State_On));
-      if (raised && enabled(o))
-        paint_box(p, look(button_state(o), button_shadow(o), "button"), o->rect);
-      else if (raised && (o->state & State_On))
-        paint_box(p, look(GTK_STATE_INSENSITIVE, GTK_SHADOW_IN, "button"), o->rect);
+      if (raised) paint_box(p, look(button_state(o), button_shadow(o), "button"), o->rect);
       return true;
     }
     case PE_PanelLineEdit: {
@@ -456,8 +453,11 @@ bool Style::drawMenuControl(ControlElement e, const QStyleOption *o, QPainter *p
           paint_check(p, look(istate, GTK_SHADOW_IN, "check", Palette::menu),
                       mark.adjusted(kThickness, kThickness, -kThickness, -kThickness));
       }
+      // An insensitive item keeps the palette's insensitive text.
       QPalette palette = m->palette;
-      palette.setColor(QPalette::ButtonText, colour(c.fg[lit ? GTK_STATE_PRELIGHT : GTK_STATE_NORMAL]));
+      if (enabled(o))
+        palette.setColor(QPalette::ButtonText,
+                         colour(c.fg[lit ? GTK_STATE_PRELIGHT : GTK_STATE_NORMAL]));
       const int left = m->maxIconWidth > 0 ? std::max(m->maxIconWidth, kMenuIndicator) : kMenuIndicator;
       QRect text = inside.adjusted(left + kIndicatorSpacing, 0, -(kMenuArrow + kIndicatorSpacing), 0);
       if (!m->icon.isNull() && m->checkType == QStyleOptionMenuItem::NotCheckable)
