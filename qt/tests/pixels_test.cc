@@ -370,6 +370,27 @@ TEST_F(QtPixels, EveryWidgetMatchesTheEnginesFigure) {
   }
 }
 
+// Qt lays its widgets at GTK+ 1.2's sizes: 15-pixel scroll bars and scales, 14-pixel
+// indicators with their frame.
+TEST(QtStyle, WidgetsTakeGtk12Sizes) {
+  QScrollBar vertical(Qt::Vertical);
+  QScrollBar horizontal(Qt::Horizontal);
+  QSlider slider(Qt::Horizontal);
+  QCheckBox box;
+  const struct {
+    const char *what;
+    int size, expected;
+  } sizes[] = {
+      {"vertical scroll bar width", vertical.sizeHint().width(), 15},
+      {"horizontal scroll bar height", horizontal.sizeHint().height(), 15},
+      {"scale height", slider.sizeHint().height(), 15},
+      {"check box height without a label", box.sizeHint().height(), 16},
+      {"indicator", style()->pixelMetric(QStyle::PM_IndicatorWidth), 14},
+      {"scale slider length", style()->pixelMetric(QStyle::PM_SliderLength), 31},
+  };
+  for (const auto &s : sizes) EXPECT_EQ(s.size, s.expected) << s.what;
+}
+
 // A view's selection follows the focus, as the user moves it: the selection's blue while
 // the view has it, base[ACTIVE] once another widget has taken it.
 TEST(QtStyle, SelectionFollowsTheFocus) {
