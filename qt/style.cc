@@ -626,18 +626,22 @@ void Style::drawScrollBar(const QStyleOptionComplex *o, QPainter *p) const {
   const bool horizontal = s->orientation == Qt::Horizontal;
   const char *detail = horizontal ? "hscrollbar" : "vscrollbar";
   paint_box(p, look(GTK_STATE_ACTIVE, GTK_SHADOW_IN, "trough"), o->rect);
-  paint_stepper(p, part_look(o, SC_ScrollBarSubLine, detail),
-                horizontal ? GTK_ARROW_LEFT : GTK_ARROW_UP,
+  // A stepper that cannot move the bar further, at its end of the range, is insensitive, as
+  // the twins show it.
+  Look sub = part_look(o, SC_ScrollBarSubLine, detail);
+  Look add = part_look(o, SC_ScrollBarAddLine, detail);
+  const bool at_start = s->sliderValue <= s->minimum, at_end = s->sliderValue >= s->maximum;
+  if (s->upsideDown ? at_end : at_start) sub = look(GTK_STATE_INSENSITIVE, GTK_SHADOW_OUT, detail);
+  if (s->upsideDown ? at_start : at_end) add = look(GTK_STATE_INSENSITIVE, GTK_SHADOW_OUT, detail);
+  paint_stepper(p, sub, horizontal ? GTK_ARROW_LEFT : GTK_ARROW_UP,
                 subControlRect(CC_ScrollBar, o, SC_ScrollBarSubLine));
-  paint_stepper(p, part_look(o, SC_ScrollBarAddLine, detail),
-                horizontal ? GTK_ARROW_RIGHT : GTK_ARROW_DOWN,
+  paint_stepper(p, add, horizontal ? GTK_ARROW_RIGHT : GTK_ARROW_DOWN,
                 subControlRect(CC_ScrollBar, o, SC_ScrollBarAddLine));
-  if (s->maximum > s->minimum || !(o->state & State_Enabled)) {
-    Look slider = part_look(o, SC_ScrollBarSlider, "slider");
-    slider.shadow = GTK_SHADOW_OUT;
-    if (slider.state == GTK_STATE_ACTIVE) slider.state = GTK_STATE_PRELIGHT;
-    paint_box(p, slider, subControlRect(CC_ScrollBar, o, SC_ScrollBarSlider));
-  }
+  // With nothing to scroll the slider fills the groove, as in GTK+ 1.2.
+  Look slider = part_look(o, SC_ScrollBarSlider, "slider");
+  slider.shadow = GTK_SHADOW_OUT;
+  if (slider.state == GTK_STATE_ACTIVE) slider.state = GTK_STATE_PRELIGHT;
+  paint_box(p, slider, subControlRect(CC_ScrollBar, o, SC_ScrollBarSlider));
 }
 
 // GtkScale: the dithered trough over the whole widget, the slider with its groove two

@@ -11,7 +11,7 @@ enum class Case {
   button, button_prelight, button_pressed, button_insensitive, button_focused, button_default,
   check_off, check_on, check_pressed, check_mixed, check_on_insensitive, check_mixed_insensitive,
   radio_off, radio_on, radio_on_insensitive,
-  scroll_bar_vertical, scroll_bar_horizontal, scroll_bar_stepper_pressed,
+  scroll_bar_vertical, scroll_bar_horizontal, scroll_bar_stepper_pressed, scroll_bar_at_start,
   scroll_bar_insensitive,
   slider_horizontal, slider_vertical, progress_bar, spin_box, combo_box,
   tabs, menu_bar_item_open, menu, header_sorted, selection_focused, selection_unfocused,
@@ -45,6 +45,7 @@ inline constexpr CaseSize kCases[] = {
     {Case::scroll_bar_vertical, "scroll-bar-vertical", 15, 80},
     {Case::scroll_bar_horizontal, "scroll-bar-horizontal", 80, 15},
     {Case::scroll_bar_stepper_pressed, "scroll-bar-stepper-pressed", 15, 80},
+    {Case::scroll_bar_at_start, "scroll-bar-at-start", 15, 80},
     {Case::scroll_bar_insensitive, "scroll-bar-insensitive", 15, 80},
     {Case::slider_horizontal, "slider-horizontal", 80, 15},
     {Case::slider_vertical, "slider-vertical", 15, 80},
@@ -68,7 +69,7 @@ inline constexpr CaseSize kCases[] = {
 
 // Where the parts lie that the cell's size does not fix, as GTK+ 1.2 lays them for the
 // values the widgets are given: the scroll bars' sliders (value 20 of 0 to 100, a page of
-// 25), the scales' (value 50), the progress bar's indicator (half of the trough's inside),
+// 25; at the start, value 0), the scales' (value 50), the progress bar's indicator (half of the trough's inside),
 // the tabs (two, 32 pixels wide, the first selected, 20 high) and the menu's items.
 inline constexpr int kScrollValue = 20, kScrollPage = 25;
 inline constexpr int kScrollSliderStart = 21, kScrollSliderLength = 10;

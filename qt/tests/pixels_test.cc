@@ -103,11 +103,12 @@ QImage radio(const CaseSize &c, bool on, bool enabled) {
   return of_widget(r, c);
 }
 
-QImage scroll_bar(const CaseSize &c, Qt::Orientation o, bool pressed, bool enabled) {
+QImage scroll_bar(const CaseSize &c, Qt::Orientation o, bool pressed, bool enabled,
+                  int value = kScrollValue) {
   ScrollBar bar(o);
   bar.setRange(0, 100);
   bar.setPageStep(kScrollPage);
-  bar.setValue(kScrollValue);
+  bar.setValue(value);
   bar.setEnabled(enabled);
   if (!pressed) return of_widget(bar, c);
   bar.resize(c.width, c.height);
@@ -280,6 +281,7 @@ QImage qt_cell(const CaseSize &c) {
     case Case::scroll_bar_vertical: return scroll_bar(c, Qt::Vertical, false, true);
     case Case::scroll_bar_horizontal: return scroll_bar(c, Qt::Horizontal, false, true);
     case Case::scroll_bar_stepper_pressed: return scroll_bar(c, Qt::Vertical, true, true);
+    case Case::scroll_bar_at_start: return scroll_bar(c, Qt::Vertical, false, true, 0);
     case Case::scroll_bar_insensitive: return scroll_bar(c, Qt::Vertical, false, false);
     case Case::slider_horizontal: return slider(c, Qt::Horizontal);
     case Case::slider_vertical: return slider(c, Qt::Vertical);

@@ -55,7 +55,8 @@ void box(GdkPixmap *p, GtkStyle *s, GtkStateType state, GtkShadowType shadow, co
 
 // GtkScrollbar: its dithered trough, the steppers two pixels in at both ends, the slider.
 std::vector<std::uint32_t> scroll_bar(const CaseSize &c, GtkStyle *s, bool vertical,
-                                      GtkStateType up, GtkStateType down, GtkStateType slider) {
+                                      GtkStateType up, GtkStateType down, GtkStateType slider,
+                                      int slider_start = kScrollSliderStart) {
   const char *d = vertical ? "vscrollbar" : "hscrollbar";
   const int far = (vertical ? c.height : c.width) - 13;
   const auto xy = [&](int along) { return vertical ? std::pair{2, along} : std::pair{along, 2}; };
@@ -68,7 +69,7 @@ std::vector<std::uint32_t> scroll_bar(const CaseSize &c, GtkStyle *s, bool verti
     box(p, s, GTK_STATE_ACTIVE, GTK_SHADOW_IN, "trough", 0, 0, c.width, c.height);
     stepper(p, up, 2, vertical ? GTK_ARROW_UP : GTK_ARROW_LEFT);
     stepper(p, down, far, vertical ? GTK_ARROW_DOWN : GTK_ARROW_RIGHT);
-    const auto [x, y] = xy(kScrollSliderStart);
+    const auto [x, y] = xy(slider_start);
     box(p, s, slider, GTK_SHADOW_OUT, "slider", x, y, vertical ? 11 : kScrollSliderLength,
         vertical ? kScrollSliderLength : 11);
   });
@@ -161,6 +162,8 @@ std::vector<std::uint32_t> bars(const CaseSize &c, const Styles &st) {
     case Case::scroll_bar_vertical: return scroll_bar(c, s, true, n, n, n);
     case Case::scroll_bar_horizontal: return scroll_bar(c, s, false, n, n, n);
     case Case::scroll_bar_stepper_pressed: return scroll_bar(c, s, true, n, GTK_STATE_ACTIVE, n);
+    case Case::scroll_bar_at_start:
+      return scroll_bar(c, s, true, GTK_STATE_INSENSITIVE, n, n, 13);
     case Case::scroll_bar_insensitive: {
       const GtkStateType off = GTK_STATE_INSENSITIVE;
       return scroll_bar(c, s, true, off, off, off);
