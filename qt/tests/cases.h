@@ -13,8 +13,8 @@ enum class Case {
   radio_off, radio_on, radio_on_insensitive,
   scroll_bar_vertical, scroll_bar_horizontal, scroll_bar_stepper_pressed, scroll_bar_at_start,
   scroll_bar_insensitive,
-  slider_horizontal, slider_vertical, progress_bar, spin_box, combo_box,
-  tabs, menu_bar_item_open, menu, header_sorted, selection_focused, selection_unfocused,
+  slider_horizontal, slider_vertical, progress_bar, spin_box, combo_box, combo_box_editable,
+  tabs, tabs_bottom, menu_bar_item_open, menu, header_sorted, selection_focused, selection_unfocused,
   tool_tip, frame_sunken, group_box, splitter, tool_button_prelight, arrow_insensitive,
   separator
 };
@@ -52,7 +52,9 @@ inline constexpr CaseSize kCases[] = {
     {Case::progress_bar, "progress-bar", 80, 14},
     {Case::spin_box, "spin-box", 60, 22},
     {Case::combo_box, "combo-box", 60, 22},
+    {Case::combo_box_editable, "combo-box-editable", 60, 22},
     {Case::tabs, "tabs", 90, 50},
+    {Case::tabs_bottom, "tabs-bottom", 90, 50},
     {Case::menu_bar_item_open, "menu-bar-item-open", 40, 22},
     {Case::menu, "menu-item-selected-and-separator", 92, 30},
     {Case::header_sorted, "header-sorted-up", 60, 22},

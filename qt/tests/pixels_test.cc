@@ -136,21 +136,24 @@ QImage frame(const CaseSize &c, QFrame::Shape shape) {
   return of_widget(f, c);
 }
 
-QImage tabs(const CaseSize &c) {
-  return painted(c, [](QPainter *p, const QRect &r) {
+// A tab widget's frame, then its tab bar over the frame's edge by the frame's thickness:
+// the second tab, then the selected first.
+QImage tabs(const CaseSize &c, bool bottom) {
+  return painted(c, [&](QPainter *p, const QRect &r) {
+    const int bar = bottom ? r.height() - kTabHeight : 0;
     QStyleOptionTabWidgetFrame frame;
     frame.state = QStyle::State_Enabled;
-    frame.rect = r.adjusted(0, kTabHeight - 2, 0, 0);
-    frame.shape = QTabBar::RoundedNorth;
-    frame.selectedTabRect = QRect(0, 0, kTabWidth, kTabHeight);
+    frame.rect = bottom ? r.adjusted(0, 0, 0, -(kTabHeight - 2)) : r.adjusted(0, kTabHeight - 2, 0, 0);
+    frame.shape = bottom ? QTabBar::RoundedSouth : QTabBar::RoundedNorth;
+    frame.selectedTabRect = QRect(0, bar, kTabWidth, kTabHeight);
     style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, p);
     QStyleOptionTab tab;
-    tab.shape = QTabBar::RoundedNorth;
+    tab.shape = frame.shape;
     tab.state = QStyle::State_Enabled;
-    tab.rect = QRect(kTabWidth, 0, kTabWidth, kTabHeight);
+    tab.rect = QRect(kTabWidth, bar, kTabWidth, kTabHeight);
     style()->drawControl(QStyle::CE_TabBarTabShape, &tab, p);
     tab.state |= QStyle::State_Selected;
-    tab.rect = QRect(0, 0, kTabWidth, kTabHeight);
+    tab.rect = QRect(0, bar, kTabWidth, kTabHeight);
     style()->drawControl(QStyle::CE_TabBarTabShape, &tab, p);
   });
 }
@@ -202,9 +205,10 @@ QImage bars(const CaseSize &c) {
         style()->drawComplexControl(QStyle::CC_SpinBox, &o, p);
       });
     case Case::combo_box:
-      return option<QStyleOptionComboBox>(c, on, [](QStyleOptionComboBox &o, QPainter *p) {
+    case Case::combo_box_editable:
+      return option<QStyleOptionComboBox>(c, on, [&](QStyleOptionComboBox &o, QPainter *p) {
         o.subControls = QStyle::SC_All;
-        o.editable = false;
+        o.editable = c.id == Case::combo_box_editable;
         style()->drawComplexControl(QStyle::CC_ComboBox, &o, p);
       });
     case Case::header_sorted:
@@ -221,7 +225,8 @@ QImage bars(const CaseSize &c) {
       return option<QStyleOption>(c, on | QStyle::State_Horizontal, [](QStyleOption &o, QPainter *p) {
         style()->drawControl(QStyle::CE_Splitter, &o, p);
       });
-    case Case::tabs: return tabs(c);
+    case Case::tabs: return tabs(c, false);
+    case Case::tabs_bottom: return tabs(c, true);
     case Case::menu: return menu(c);
     default: return QImage();
   }

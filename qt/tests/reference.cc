@@ -105,7 +105,19 @@ std::vector<std::uint32_t> button(const CaseSize &c, GtkStyle *s, GtkStateType s
   });
 }
 
-std::vector<std::uint32_t> tabs(const CaseSize &c, GtkStyle *s) {
+// GtkNotebook: the page's frame open under the current tab, the other tab in ACTIVE
+// standing back from the page, the current tab last, reaching two pixels into the frame.
+std::vector<std::uint32_t> tabs(const CaseSize &c, GtkStyle *s, bool bottom) {
+  if (bottom)
+    return drawn(c.width, c.height, s, [&](GdkPixmap *p) {
+      const int page = c.height - kTabHeight + 2;
+      gtk_paint_box_gap(s, p, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
+                        detail("notebook"), 0, 0, c.width, page, GTK_POS_BOTTOM, 0, kTabWidth);
+      gtk_paint_extension(s, p, GTK_STATE_ACTIVE, GTK_SHADOW_OUT, nullptr, nullptr, detail("tab"),
+                          kTabWidth, page, kTabWidth, kTabHeight - 5, GTK_POS_TOP);
+      gtk_paint_extension(s, p, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr, detail("tab"),
+                          0, page - 2, kTabWidth, kTabHeight, GTK_POS_TOP);
+    });
   return drawn(c.width, c.height, s, [&](GdkPixmap *p) {
     const int top = kTabHeight - 2;
     gtk_paint_box_gap(s, p, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
@@ -196,6 +208,14 @@ std::vector<std::uint32_t> bars(const CaseSize &c, const Styles &st) {
         gtk_paint_tab(s, p, n, GTK_SHADOW_OUT, nullptr, nullptr, detail("optionmenutab"),
                       w - 3 - 12 - 2, (h - 8) / 2, 12, 8);
       });
+    case Case::combo_box_editable:
+      // GtkCombo: the entry, and the button with its arrow at the right.
+      return drawn(w, h, s, [&](GdkPixmap *p) {
+        gdk_draw_rectangle(p, s->base_gc[n], TRUE, 2, 2, w - 17 - 4, h - 4);
+        gtk_paint_shadow(s, p, n, GTK_SHADOW_IN, nullptr, nullptr, detail("entry"), 0, 0, w - 17, h);
+        box(p, s, n, GTK_SHADOW_OUT, "button", w - 17, 0, 17, h);
+        arrow(p, s, n, "arrow", GTK_ARROW_DOWN, w - 17 + 3, (h - 11) / 2, 11);
+      });
     default:
       return {};
   }
@@ -216,7 +236,8 @@ std::vector<std::uint32_t> cell(const CaseSize &c, const Styles &st) {
         box(p, s, n, GTK_SHADOW_IN, "buttondefault", 1, 1, w - 2, h - 2);
         box(p, s, n, GTK_SHADOW_OUT, "button", 5, 5, w - 10, h - 10);
       });
-    case Case::tabs: return tabs(c, s);
+    case Case::tabs: return tabs(c, s, false);
+    case Case::tabs_bottom: return tabs(c, s, true);
     case Case::menu_bar_item_open:
       return drawn(w, h, s, [&](GdkPixmap *p) {
         box(p, s, n, GTK_SHADOW_OUT, "menubar", 0, 0, w, h);
