@@ -402,6 +402,59 @@ QRect progress_bar_rect(const QStyleOptionProgressBar *b) {
 
 }  // namespace
 
+// GtkMenuItem: the highlight a flat box of the menu's colours, the check or radio of a
+// checked item at its left, the label and its shortcut, the submenu's arrow at the right.
+void Style::drawMenuItem(const QStyleOptionMenuItem *m, QPainter *p) const {
+  const StyleColours &c = colours_of(Palette::menu);
+  if (m->menuItemType == QStyleOptionMenuItem::Separator) {
+    paint_hline(p, look(GTK_STATE_NORMAL, GTK_SHADOW_NONE, "menuitem", Palette::menu),
+                m->rect.left(), m->rect.right(), groove_y(m->rect));
+    return;
+  }
+  const bool lit = (m->state & State_Selected) && enabled(m);
+  const GtkStateType state = !enabled(m) ? GTK_STATE_INSENSITIVE
+                             : lit       ? GTK_STATE_PRELIGHT
+                                         : GTK_STATE_NORMAL;
+  if (lit) paint_box(p, look(state, GTK_SHADOW_OUT, "menuitem", Palette::menu), m->rect);
+  const QRect inside = m->rect.adjusted(kThickness, 0, -kThickness, 0);
+  // The check or radio of a checkable item, shown only when checked.
+  const QRect mark(inside.x(), inside.y() + (inside.height() - kMenuIndicator) / 2,
+                   kMenuIndicator, kMenuIndicator);
+  if (m->checkType != QStyleOptionMenuItem::NotCheckable && m->checked) {
+    const GtkStateType istate = enabled(m) ? GTK_STATE_NORMAL : GTK_STATE_INSENSITIVE;
+    if (m->checkType == QStyleOptionMenuItem::Exclusive)
+      paint_option(p, look(istate, GTK_SHADOW_IN, "option", Palette::menu),
+                   mark.adjusted(1, 1, -1, -1));
+    else
+      paint_check(p, look(istate, GTK_SHADOW_IN, "check", Palette::menu),
+                  mark.adjusted(kThickness, kThickness, -kThickness, -kThickness));
+  }
+  // An insensitive item keeps the palette's insensitive text.
+  QPalette palette = m->palette;
+  if (enabled(m))
+    palette.setColor(QPalette::ButtonText,
+                     colour(c.fg[lit ? GTK_STATE_PRELIGHT : GTK_STATE_NORMAL]));
+  const int left = m->maxIconWidth > 0 ? std::max(m->maxIconWidth, kMenuIndicator) : kMenuIndicator;
+  QRect text = inside.adjusted(left + kIndicatorSpacing, 0, -(kMenuArrow + kIndicatorSpacing), 0);
+  if (!m->icon.isNull() && m->checkType == QStyleOptionMenuItem::NotCheckable)
+    m->icon.paint(p, QRect(inside.x(), inside.y(), left, inside.height()), Qt::AlignCenter,
+                  enabled(m) ? QIcon::Normal : QIcon::Disabled);
+  QString label = m->text;
+  const int tab = label.indexOf(QLatin1Char('\t'));
+  const int flags = Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextSingleLine;
+  if (tab >= 0) {
+    drawItemText(p, text, flags | Qt::AlignRight, palette, enabled(m), label.mid(tab + 1),
+                 QPalette::ButtonText);
+    label = label.left(tab);
+  }
+  drawItemText(p, text, flags | Qt::AlignLeft, palette, enabled(m), label, QPalette::ButtonText);
+  if (m->menuItemType == QStyleOptionMenuItem::SubMenu)
+    paint_arrow(p, look(state, GTK_SHADOW_OUT, "menuitem", Palette::menu), GTK_ARROW_RIGHT,
+                centred(QRect(inside.right() - kMenuArrow + 1, inside.y(), kMenuArrow,
+                              inside.height()),
+                        kMenuArrow, kMenuArrow));
+}
+
 bool Style::drawMenuControl(ControlElement e, const QStyleOption *o, QPainter *p,
                             const QWidget *w) const {
   switch (e) {
@@ -426,62 +479,40 @@ bool Style::drawMenuControl(ControlElement e, const QStyleOption *o, QPainter *p
     }
     case CE_MenuEmptyArea:
       return true;
-    case CE_MenuItem: {
-      const auto *m = qstyleoption_cast<const QStyleOptionMenuItem *>(o);
-      if (m == nullptr) return false;
-      const StyleColours &c = colours_of(Palette::menu);
-      if (m->menuItemType == QStyleOptionMenuItem::Separator) {
-        paint_hline(p, look(GTK_STATE_NORMAL, GTK_SHADOW_NONE, "menuitem", Palette::menu),
-                    o->rect.left(), o->rect.right(), groove_y(o->rect));
+    case CE_MenuItem:
+      if (const auto *m = qstyleoption_cast<const QStyleOptionMenuItem *>(o)) {
+        drawMenuItem(m, p);
         return true;
       }
-      const bool lit = (o->state & State_Selected) && enabled(o);
-      const GtkStateType state = !enabled(o) ? GTK_STATE_INSENSITIVE
-                                 : lit       ? GTK_STATE_PRELIGHT
-                                             : GTK_STATE_NORMAL;
-      if (lit) paint_box(p, look(state, GTK_SHADOW_OUT, "menuitem", Palette::menu), o->rect);
-      const QRect inside = o->rect.adjusted(kThickness, 0, -kThickness, 0);
-      // The check or radio of a checkable item, shown only when checked.
-      const QRect mark(inside.x(), inside.y() + (inside.height() - kMenuIndicator) / 2,
-                       kMenuIndicator, kMenuIndicator);
-      if (m->checkType != QStyleOptionMenuItem::NotCheckable && m->checked) {
-        const GtkStateType istate = enabled(o) ? GTK_STATE_NORMAL : GTK_STATE_INSENSITIVE;
-        if (m->checkType == QStyleOptionMenuItem::Exclusive)
-          paint_option(p, look(istate, GTK_SHADOW_IN, "option", Palette::menu),
-                       mark.adjusted(1, 1, -1, -1));
-        else
-          paint_check(p, look(istate, GTK_SHADOW_IN, "check", Palette::menu),
-                      mark.adjusted(kThickness, kThickness, -kThickness, -kThickness));
-      }
-      // An insensitive item keeps the palette's insensitive text.
-      QPalette palette = m->palette;
-      if (enabled(o))
-        palette.setColor(QPalette::ButtonText,
-                         colour(c.fg[lit ? GTK_STATE_PRELIGHT : GTK_STATE_NORMAL]));
-      const int left = m->maxIconWidth > 0 ? std::max(m->maxIconWidth, kMenuIndicator) : kMenuIndicator;
-      QRect text = inside.adjusted(left + kIndicatorSpacing, 0, -(kMenuArrow + kIndicatorSpacing), 0);
-      if (!m->icon.isNull() && m->checkType == QStyleOptionMenuItem::NotCheckable)
-        m->icon.paint(p, QRect(inside.x(), inside.y(), left, inside.height()), Qt::AlignCenter,
-                      enabled(o) ? QIcon::Normal : QIcon::Disabled);
-      QString label = m->text;
-      const int tab = label.indexOf(QLatin1Char('\t'));
-      const int flags = Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextSingleLine;
-      if (tab >= 0) {
-        drawItemText(p, text, flags | Qt::AlignRight, palette, enabled(o), label.mid(tab + 1),
-                     QPalette::ButtonText);
-        label = label.left(tab);
-      }
-      drawItemText(p, text, flags | Qt::AlignLeft, palette, enabled(o), label, QPalette::ButtonText);
-      if (m->menuItemType == QStyleOptionMenuItem::SubMenu)
-        paint_arrow(p, look(state, GTK_SHADOW_OUT, "menuitem", Palette::menu), GTK_ARROW_RIGHT,
-                    centred(QRect(inside.right() - kMenuArrow + 1, inside.y(), kMenuArrow,
-                                  inside.height()),
-                            kMenuArrow, kMenuArrow));
-      return true;
-    }
+      return false;
     default:
       (void)w;
       return false;
+  }
+}
+
+// QFrame's shapes: its lines as GtkSeparator's grooves, its panels and boxes as shadows.
+void Style::drawShapedFrame(const QStyleOptionFrame *f, QPainter *p, const QWidget *w) const {
+  const GtkShadowType shadow = f->state & State_Sunken ? GTK_SHADOW_IN
+                               : f->state & State_Raised ? GTK_SHADOW_OUT
+                                                         : GTK_SHADOW_ETCHED_IN;
+  switch (f->frameShape) {
+    case QFrame::HLine:
+      paint_hline(p, look(GTK_STATE_NORMAL, GTK_SHADOW_NONE, "hseparator"), f->rect.left(),
+                  f->rect.right(), groove_y(f->rect));
+      return;
+    case QFrame::VLine:
+      paint_vline(p, look(GTK_STATE_NORMAL, GTK_SHADOW_NONE, "vseparator"), f->rect.top(),
+                  f->rect.bottom(), groove_x(f->rect));
+      return;
+    case QFrame::NoFrame:
+      return;
+    case QFrame::StyledPanel:
+      drawPrimitive(PE_Frame, f, p, w);
+      return;
+    default:
+      paint_shadow(p, look(GTK_STATE_NORMAL, shadow, "frame"), f->rect);
+      return;
   }
 }
 
@@ -546,31 +577,12 @@ bool Style::drawBarControl(ControlElement e, const QStyleOption *o, QPainter *p,
     case CE_ToolBar:
       paint_box(p, look(GTK_STATE_NORMAL, GTK_SHADOW_OUT, "toolbar"), o->rect);
       return true;
-    case CE_ShapedFrame: {
-      const auto *f = qstyleoption_cast<const QStyleOptionFrame *>(o);
-      if (f == nullptr) return false;
-      const GtkShadowType shadow = f->state & State_Sunken ? GTK_SHADOW_IN
-                                   : f->state & State_Raised ? GTK_SHADOW_OUT
-                                                             : GTK_SHADOW_ETCHED_IN;
-      switch (f->frameShape) {
-        case QFrame::HLine:
-          paint_hline(p, look(GTK_STATE_NORMAL, GTK_SHADOW_NONE, "hseparator"), o->rect.left(),
-                      o->rect.right(), groove_y(o->rect));
-          return true;
-        case QFrame::VLine:
-          paint_vline(p, look(GTK_STATE_NORMAL, GTK_SHADOW_NONE, "vseparator"), o->rect.top(),
-                      o->rect.bottom(), groove_x(o->rect));
-          return true;
-        case QFrame::NoFrame:
-          return true;
-        case QFrame::StyledPanel:
-          drawPrimitive(PE_Frame, o, p, w);
-          return true;
-        default:
-          paint_shadow(p, look(GTK_STATE_NORMAL, shadow, "frame"), o->rect);
-          return true;
+    case CE_ShapedFrame:
+      if (const auto *f = qstyleoption_cast<const QStyleOptionFrame *>(o)) {
+        drawShapedFrame(f, p, w);
+        return true;
       }
-    }
+      return false;
     default:
       return false;
   }

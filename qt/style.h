@@ -5,6 +5,7 @@
 #define BRINDLE_QT_STYLE_H
 
 #include <QCommonStyle>
+#include <QStyleOption>
 
 namespace brindle_qt {
 
@@ -55,6 +56,9 @@ class Style : public QCommonStyle {
                        const QWidget *widget) const;
   bool drawBarControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                       const QWidget *widget) const;
+  void drawMenuItem(const QStyleOptionMenuItem *item, QPainter *painter) const;
+  void drawShapedFrame(const QStyleOptionFrame *frame, QPainter *painter,
+                       const QWidget *widget) const;
   void drawScrollBar(const QStyleOptionComplex *option, QPainter *painter) const;
   void drawSlider(const QStyleOptionComplex *option, QPainter *painter) const;
   void drawSpinBox(const QStyleOptionComplex *option, QPainter *painter,
