@@ -14,7 +14,8 @@ root=$(pwd)
 source scripts/lib/progress.sh
 stage "Debian packages: built, checked by lintian, unpacked and used" "about 1 min"
 
-packages=(gtk2-engines-brindle brindle-theme gtk1.2-engines-brindle brindle-preview)
+packages=(gtk2-engines-brindle brindle-theme gtk1.2-engines-brindle brindle-preview
+          qt5-style-brindle qt6-style-brindle)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 gtk2_version=$(pkg-config --variable=gtk_binary_version gtk+-2.0)
 gtk2_engine=/usr/lib/$multiarch/gtk-2.0/$gtk2_version/engines/lib_brindle.so
@@ -96,6 +97,8 @@ brindle-theme $theme/gtk-2.0/gtkrc
 gtk1.2-engines-brindle /usr/lib/gtk/themes/engines/lib_brindle.so
 brindle-preview /usr/bin/brindle-preview
 brindle-preview /usr/lib/$multiarch/brindle/libgtk12_host.so
+qt5-style-brindle /usr/lib/$multiarch/qt5/plugins/styles/libbrindle.so
+qt6-style-brindle /usr/lib/$multiarch/qt6/plugins/styles/libbrindle.so
 EOF
 
 # Prints the number of pixels of colour $2 in the image $1, and the number of 2 x 2 checker
@@ -131,7 +134,7 @@ display=":$(cat "$work/display")"
 shoot() {
   local home=$1 command=$2 title=$3 shot=$4
   env -i PATH=/usr/bin:/bin HOME="$home" DISPLAY="$display" LANG=C.UTF-8 NO_AT_BRIDGE=1 \
-    GTK_PATH="$unpacked/usr/lib/$multiarch/gtk-2.0" GTK_DATA_PREFIX="$unpacked/usr" \
+    ${qt_env[@]+"${qt_env[@]}"} GTK_PATH="$unpacked/usr/lib/$multiarch/gtk-2.0" GTK_DATA_PREFIX="$unpacked/usr" \
     XDG_DATA_DIRS="$unpacked/usr/share:/usr/share" "$command" >"$shot.log" 2>&1 &
   program=$!
   local up=""
@@ -204,6 +207,32 @@ else
   echo "GTK 3: NOT CHECKED, the packaged theme has no gtk-3.0/gtk.css"
 fi
 
+# Qt 5 and Qt 6: QT_STYLE_OVERRIDE=Brindle, the unpacked plugins' folder on Qt's plugin
+# path as for another prefix. qt5ct and qt6ct (Qt's own configuration tools, which list
+# the style) map the packaged plugin and show the theme's background; without the
+# override they show Qt's Fusion.
+for version in 5 6; do
+  plugin=/usr/lib/$multiarch/qt$version/plugins/styles/libbrindle.so
+  title="Qt$version Configuration Tool"
+  qt_env=(QT_PLUGIN_PATH="$unpacked/usr/lib/$multiarch/qt$version/plugins" QT_STYLE_OVERRIDE=Brindle
+          QT_QPA_PLATFORMTHEME= XDG_RUNTIME_DIR="$work")
+  maps_of="$work/qt$version.maps" shoot "$(home home-qt$version)" qt${version}ct "$title" \
+    "$work/qt$version.png"
+  if ! grep -qF "$unpacked$plugin" "$work/qt$version.maps"; then
+    echo "packages: qt${version}ct has not mapped the packaged $plugin" >&2; exit 1; fi
+  read -r pixels cells < <(signature "$work/qt$version.png" "$bg")
+  echo "Qt $version qt${version}ct with the style: $pixels pixels of $bg"
+  if [ "$pixels" -lt 10000 ]; then
+    keep "$work/qt$version.png"; echo "packages: qt${version}ct does not show the style" >&2; exit 1; fi
+  qt_env=(XDG_RUNTIME_DIR="$work")
+  shoot "$(home home-qt${version}-plain)" qt${version}ct "$title" "$work/qt$version-plain.png"
+  read -r pixels cells < <(signature "$work/qt$version-plain.png" "$bg")
+  echo "Qt $version qt${version}ct with no style named: $pixels pixels of $bg"
+  if [ "$pixels" -ge 10000 ]; then
+    echo "packages: qt${version}ct shows the theme's colours with no style named" >&2; exit 1; fi
+  qt_env=()
+done
+
 # The packaged preview, with no display: its own Xvfb, and the theme and engine of its own
 # prefix.
 (cd "$work" && env -i PATH=/usr/bin:/bin HOME="$work" "$unpacked/usr/bin/brindle-preview" \
@@ -215,4 +244,4 @@ echo "brindle-preview: sheet with $pixels pixels of $bg, $cells trough checker c
 [ "$cells" -gt 0 ] || { echo "packages: the preview's sheet has no trough" >&2; exit 1; }
 
 echo "packages: built, lintian clean of errors, installable, used by GTK 2$(
-  [ -e "$work/gtk3.png" ] && echo " and GTK 3"), preview ran; nothing installed"
+  [ -e "$work/gtk3.png" ] && echo ", GTK 3"), Qt 5 and Qt 6, preview ran; nothing installed"

@@ -1,0 +1,152 @@
+#include "paint.h"
+
+#include "canvas.h"
+#include "engine.h"
+#include "qt_colours.h"
+
+namespace brindle_qt {
+
+const StyleColours &colours_of(Palette palette) {
+  switch (palette) {
+    case Palette::menu: return kMenuColours;
+    case Palette::tooltips: return kTooltipColours;
+    case Palette::main: break;
+  }
+  return kMainColours;
+}
+
+namespace {
+
+gchar *detail_of(const Look &look) { return const_cast<gchar *>(look.detail); }
+
+// Runs `draw(style, window)` on a canvas of the painter in the look's colours.
+template <typename Draw>
+void on_canvas(QPainter *p, Palette palette, Draw draw) {
+  Canvas canvas(p, palette);
+  draw(canvas.style(), canvas.window(), canvas);
+}
+
+}  // namespace
+
+void paint_box(QPainter *p, const Look &look, const QRect &r) {
+  on_canvas(p, look.palette, [&](GtkStyle *s, GdkWindow *w, Canvas &) {
+    brindle::box_figure(s, w, look.state, look.shadow, nullptr, nullptr, detail_of(look), r.x(),
+                        r.y(), r.width(), r.height());
+  });
+}
+
+void paint_progress_trough(QPainter *p, const Look &look, const QRect &r) {
+  on_canvas(p, look.palette, [&](GtkStyle *s, GdkWindow *w, Canvas &c) {
+    brindle::box_figure(s, w, look.state, look.shadow, nullptr, c.progress_bar(),
+                        const_cast<gchar *>("trough"), r.x(), r.y(), r.width(), r.height());
+  });
+}
+
+void paint_shadow(QPainter *p, const Look &look, const QRect &r) {
+  on_canvas(p, look.palette, [&](GtkStyle *s, GdkWindow *w, Canvas &) {
+    brindle::shadow_figure(s, w, look.state, look.shadow, nullptr, nullptr, detail_of(look),
+                           r.x(), r.y(), r.width(), r.height());
+  });
+}
+
+void paint_flat_box(QPainter *p, const Look &look, const QRect &r) {
+  on_canvas(p, look.palette, [&](GtkStyle *s, GdkWindow *w, Canvas &) {
+    brindle::flat_box_figure(s, w, look.state, nullptr, nullptr, detail_of(look), r.x(), r.y(),
+                             r.width(), r.height());
+  });
+}
+
+void paint_base(QPainter *p, Palette palette, GtkStateType state, const QRect &r) {
+  on_canvas(p, palette, [&](GtkStyle *s, GdkWindow *w, Canvas &) {
+    gdk_draw_rectangle(w, s->base_gc[state], TRUE, r.x(), r.y(), r.width(), r.height());
+  });
+}
+
+// GTK's focus rectangle passes through x + width: the outline on r's outermost ring.
+void paint_focus(QPainter *p, const QRect &r) {
+  on_canvas(p, Palette::main, [&](GtkStyle *s, GdkWindow *w, Canvas &) {
+    brindle::focus_figure(s, w, nullptr, nullptr, nullptr, r.x(), r.y(), r.width() - 1,
+                          r.height() - 1);
+  });
+}
+
+void paint_hline(QPainter *p, const Look &look, int x1, int x2, int y) {
+  on_canvas(p, look.palette, [&](GtkStyle *s, GdkWindow *w, Canvas &) {
+    brindle::shared::draw_hline(s, w, look.state, nullptr, nullptr, detail_of(look), x1, x2, y);
+  });
+}
+
+void paint_vline(QPainter *p, const Look &look, int y1, int y2, int x) {
+  on_canvas(p, look.palette, [&](GtkStyle *s, GdkWindow *w, Canvas &) {
+    brindle::shared::draw_vline(s, w, look.state, nullptr, nullptr, detail_of(look), y1, y2, x);
+  });
+}
+
+void paint_box_gap(QPainter *p, const Look &look, const QRect &r, GtkPositionType side,
+                   int gap_x, int gap_width) {
+  on_canvas(p, look.palette, [&](GtkStyle *s, GdkWindow *w, Canvas &) {
+    brindle::box_gap_figure(s, w, look.state, look.shadow, nullptr, nullptr, detail_of(look),
+                            r.x(), r.y(), r.width(), r.height(), side, gap_x, gap_width);
+  });
+}
+
+void paint_shadow_gap(QPainter *p, const Look &look, const QRect &r, GtkPositionType side,
+                      int gap_x, int gap_width) {
+  on_canvas(p, look.palette, [&](GtkStyle *s, GdkWindow *w, Canvas &) {
+    brindle::shadow_gap_figure(s, w, look.state, look.shadow, nullptr, nullptr,
+                               detail_of(look), r.x(), r.y(), r.width(), r.height(), side,
+                               gap_x, gap_width);
+  });
+}
+
+void paint_extension(QPainter *p, const Look &look, const QRect &r, GtkPositionType side) {
+  on_canvas(p, look.palette, [&](GtkStyle *s, GdkWindow *w, Canvas &) {
+    brindle::extension_figure(s, w, look.state, look.shadow, nullptr, nullptr,
+                              detail_of(look), r.x(), r.y(), r.width(), r.height(), side);
+  });
+}
+
+void paint_slider(QPainter *p, const Look &look, const QRect &r, GtkOrientation orientation) {
+  on_canvas(p, look.palette, [&](GtkStyle *s, GdkWindow *w, Canvas &) {
+    brindle::slider_figure(s, w, look.state, look.shadow, nullptr, nullptr, detail_of(look),
+                           r.x(), r.y(), r.width(), r.height(), orientation);
+  });
+}
+
+void paint_handle(QPainter *p, const Look &look, const QRect &r) {
+  on_canvas(p, look.palette, [&](GtkStyle *s, GdkWindow *w, Canvas &) {
+    brindle::handle_figure(s, w, look.state, look.shadow, nullptr, nullptr, detail_of(look),
+                           r.x(), r.y(), r.width(), r.height());
+  });
+}
+
+// The look of the state (a pressed field, an insensitive mark) is the figure's own.
+void paint_check(QPainter *p, const Look &look, const QRect &field) {
+  on_canvas(p, look.palette, [&](GtkStyle *s, GdkWindow *w, Canvas &) {
+    brindle::check_figure(s, w, look.state, look.shadow, nullptr, nullptr, detail_of(look),
+                          field.x(), field.y(), field.width(), field.height(),
+                          brindle::indicator_look(look.state, look.detail));
+  });
+}
+
+void paint_option(QPainter *p, const Look &look, const QRect &r) {
+  on_canvas(p, look.palette, [&](GtkStyle *s, GdkWindow *w, Canvas &) {
+    brindle::option_figure(s, w, look.state, look.shadow, nullptr, nullptr, detail_of(look),
+                           r.x(), r.y(), r.width(), r.height(),
+                           brindle::indicator_look(look.state, look.detail));
+  });
+}
+
+void paint_arrow(QPainter *p, const Look &look, GtkArrowType arrow, const QRect &r) {
+  on_canvas(p, look.palette, [&](GtkStyle *s, GdkWindow *w, Canvas &) {
+    brindle::arrow_figure(s, w, look.state, look.shadow, nullptr, nullptr, detail_of(look),
+                          arrow, FALSE, r.x(), r.y(), r.width(), r.height());
+  });
+}
+
+void paint_stepper(QPainter *p, const Look &look, GtkArrowType arrow, const QRect &r) {
+  paint_box(p, look, r);
+  paint_arrow(p, look, arrow, r);
+}
+
+}  // namespace brindle_qt
