@@ -37,8 +37,8 @@ GtkWidget *buttons(Gallery &gallery) {
   GtkWidget *entry = gtk_entry_new();
   gtk_entry_set_text(GTK_ENTRY(entry), "Entry");
   gtk_box_pack_start(GTK_BOX(box), entry, FALSE, FALSE, 0);
-  GtkWidget *spin = gtk_spin_button_new_with_range(0, 100, 1);
-  gtk_box_pack_start(GTK_BOX(box), spin, FALSE, FALSE, 0);
+  gallery.spin = gtk_spin_button_new_with_range(0, 100, 1);
+  gtk_box_pack_start(GTK_BOX(box), gallery.spin, FALSE, FALSE, 0);
   return box;
 }
 
@@ -254,6 +254,26 @@ void give_focus(GtkWidget *widget) {
   gtk_widget_send_focus_change(window, focus);
   gdk_event_free(focus);
   gtk_widget_queue_draw(window);
+  settle();
+}
+
+void hold_down(GtkWidget *button, bool down) {
+  const auto send = [button](GdkEventType type) {
+    GdkEvent *event = gdk_event_new(type);
+    GdkWindow *input = GDK_WINDOW(g_object_ref(GTK_BUTTON(button)->event_window));
+    if (type == GDK_ENTER_NOTIFY || type == GDK_LEAVE_NOTIFY) {
+      event->crossing.window = input;
+      event->crossing.detail = GDK_NOTIFY_NONLINEAR;
+    } else {
+      event->button.window = input;
+      event->button.button = 1;
+      event->button.x = event->button.y = 2;
+    }
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+  };
+  send(down ? GDK_ENTER_NOTIFY : GDK_LEAVE_NOTIFY);
+  send(down ? GDK_BUTTON_PRESS : GDK_BUTTON_RELEASE);
   settle();
 }
 

@@ -16,6 +16,7 @@ struct Gallery {
   GtkWidget *menu = nullptr;           // a popup menu, shown by popup_menu
   GtkWidget *menu_item = nullptr;      // its first item
   GtkWidget *button = nullptr;
+  GtkWidget *spin = nullptr;           // a spin button at 0, its lower limit
   GtkWidget *checked = nullptr;        // a check button that is on
   GtkWidget *unchecked = nullptr;
   // Ruled, its first column sortable but unsorted, the first row selected; a column of
@@ -52,6 +53,11 @@ GtkWidget *popup_combo(Gallery &gallery);
 // Makes `widget` the focus widget of its toplevel and the toplevel the active window, as a
 // window manager's focus change does, and lets GTK redraw.
 void give_focus(GtkWidget *widget);
+
+// Holds `button` down with the pointer over it (the pointer comes in, the first button
+// goes down), or lets it go again with the pointer leaving first, so that it is not
+// clicked; as GDK reports them. Lets GTK redraw.
+void hold_down(GtkWidget *button, bool down);
 
 // Runs GTK until every window has been drawn.
 void settle();

@@ -65,6 +65,24 @@ void draw_shadow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                 width, height);
 }
 
+// A tree view's row separator (a row-separator function's row, drawn with no detail):
+// GTK 2 passes the row's cell area, which in a row as low as the groove has no height, and
+// the row's middle. The groove is centred there, within the area's columns.
+void draw_hline(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                GdkRectangle *area, GtkWidget *widget, const gchar *detail, gint x1, gint x2,
+                gint y) {
+  BRINDLE_RETURN_IF_FAIL(style != NULL);
+  BRINDLE_RETURN_IF_FAIL(window != NULL);
+  if (detail != nullptr || widget == nullptr || !GTK_IS_TREE_VIEW(widget) || area == nullptr) {
+    shared::draw_hline(style, window, state_type, area, widget, detail, x1, x2, y);
+    return;
+  }
+  const Wide thickness = style_ythickness(style);
+  const Wide top = Wide{y} - thickness / 2;
+  GdkRectangle rows{area->x, to_gint(top), area->width, to_gint(thickness)};
+  shared::draw_hline(style, window, state_type, &rows, widget, detail, x1, x2, to_gint(top));
+}
+
 // ---------------------------------------------------------------------------------------
 // Troughs and rows
 
@@ -135,6 +153,25 @@ void draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
     fill_trough(style, window, area, x, y, width, height);
     return;
   }
+  // A tree view's progress cell: its trough, sunken with no detail, is a progress bar's,
+  // and the bar, which GTK 2 gives the trough's whole height from its left edge, lies
+  // inside the trough's frame.
+  if (widget != nullptr && GTK_IS_TREE_VIEW(widget)) {
+    default_size(window, width, height);
+    if (detail == nullptr && enum_bits(shadow_type) == GTK_SHADOW_IN) {
+      progress_trough_figure(style, window, state_type, GTK_SHADOW_IN, area, widget, detail, x,
+                             y, width, height);
+      return;
+    }
+    if (detail_is(detail, "bar")) {
+      const Wide xt = style_xthickness(style) - 1;
+      const Wide yt = style_ythickness(style) - 1;
+      box_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail,
+                 to_gint(x + xt), to_gint(y + yt), to_gint(Wide{width} - 2 * xt),
+                 to_gint(Wide{height} - 2 * yt));
+      return;
+    }
+  }
   box_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
              width, height);
 }
@@ -152,23 +189,22 @@ bool is_ruled_odd_row(const gchar *detail) {
          std::strstr(detail, "ruled") != nullptr;
 }
 
-// A selected row keeps the selection's colours while its view has the focus; without it
-// GTK 2 writes the row's text in the ACTIVE colours, and the row takes ACTIVE's base. Only
-// a view drawing into its own rows' window is asked: another toolkit drawing through the
-// style (Qt's GTK 2 style) passes a view that never has the focus, and the state it means.
-GtkStateType row_state(GtkStateType state_type, GtkWidget *widget, GdkWindow *window) {
+// A selected row keeps the selection's colours while its view has the focus (GTK 2 takes
+// it away when the window loses it); without it GTK 2 writes the row's text in the ACTIVE
+// colours, and the row takes ACTIVE's base. Qt's GTK 2 style passes its own tree view with
+// the focus of the Qt view it draws for.
+GtkStateType row_state(GtkStateType state_type, GtkWidget *widget) {
   if (state_type == GTK_STATE_SELECTED && widget != nullptr && GTK_IS_TREE_VIEW(widget) &&
-      window == gtk_tree_view_get_bin_window(GTK_TREE_VIEW(widget)) &&
       !gtk_widget_has_focus(widget))
     return GTK_STATE_ACTIVE;
   return state_type;
 }
 
 // GTK+ 1.2's entry laid its text area in the base colour itself; GTK 2's asks the style.
-GdkGC *row_or_entry_fill(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+GdkGC *row_or_entry_fill(GtkStyle *style, GtkStateType state_type,
                          GtkWidget *widget, const gchar *detail) {
   if (is_row(detail)) {
-    const GtkStateType state = row_state(state_type, widget, window);
+    const GtkStateType state = row_state(state_type, widget);
     return state == GTK_STATE_SELECTED ? style->bg_gc[GTK_STATE_SELECTED]
                                        : style->base_gc[state];
   }
@@ -193,6 +229,23 @@ GdkGC *odd_row_gc(GtkStyle *style, GdkWindow *window, GtkWidget *widget) {
   return gtk_gc_get(drawable_depth(window), style->colormap, &values, GDK_GC_FOREGROUND);
 }
 
+// GTK 2's entries and spin buttons write their text themselves, after asking for the text
+// area's background: an insensitive one's is laid here first in white, one pixel right and
+// down, so that its text shows the emboss insensitive text has elsewhere.
+void draw_entry_emboss(GtkStyle *style, GdkWindow *window, GdkRectangle *area,
+                       GtkWidget *widget) {
+  if (widget == nullptr || !GTK_IS_ENTRY(widget) || window != GTK_ENTRY(widget)->text_area ||
+      widget->window == nullptr)
+    return;
+  // The layout's offsets are in the entry's own window, the text area lies inside it.
+  gint lx = 0, ly = 0, ax = 0, ay = 0;
+  gtk_entry_get_layout_offsets(GTK_ENTRY(widget), &lx, &ly);
+  gdk_window_get_position(window, &ax, &ay);
+  ClipScope clip(area, {style->white_gc});
+  gdk_draw_layout(window, style->white_gc, to_gint(Wide{lx} - ax + 1),
+                  to_gint(Wide{ly} - ay + 1), gtk_entry_get_layout(GTK_ENTRY(widget)));
+}
+
 void draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                    GtkShadowType /*shadow_type*/, GdkRectangle *area, GtkWidget *widget,
                    const gchar *detail, gint x, gint y, gint width, gint height) {
@@ -209,10 +262,14 @@ void draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
       return;
     }
   }
-  if (GdkGC *fill = row_or_entry_fill(style, window, state_type, widget, detail)) {
+  if (GdkGC *fill = row_or_entry_fill(style, state_type, widget, detail)) {
     default_size(window, width, height);
-    ClipScope clip(area, {fill}, Extent{x, y, width, height});
-    draw_rectangle(window, fill, true, x, y, width, height);
+    {
+      ClipScope clip(area, {fill}, Extent{x, y, width, height});
+      draw_rectangle(window, fill, true, x, y, width, height);
+    }
+    if (state_type == GTK_STATE_INSENSITIVE && detail_is(detail, "entry_bg"))
+      draw_entry_emboss(style, window, area, widget);
     return;
   }
   flat_box_figure(style, window, state_type, area, widget, detail, x, y, width, height);
@@ -291,6 +348,10 @@ bool is_vertical(gint arrow_type) {
   return arrow_type == GTK_ARROW_UP || arrow_type == GTK_ARROW_DOWN;
 }
 
+// The depth of GTK+ 1.2's triangle on a base of odd length: a quarter of the base on each
+// side of the middle row. A base of three would give a flat line; it keeps a tip.
+Wide gtk12_arrow_depth(Wide base) { return base >= 5 ? 2 * (base / 4) + 1 : (base + 1) / 2; }
+
 // Whether GTK+ 1.2's triangle, inset by the frame, is at least three pixels deep and stays
 // inside the rectangle: its depth follows from the base alone (a quarter of it on each
 // side of the middle), which a low rectangle cannot hold.
@@ -305,14 +366,14 @@ bool gtk12_arrow_fits(GtkStyle *style, bool menuitem, gint arrow_type, gint widt
   Wide room = Wide{vertical ? height : width} - 2 * inset_depth;
   if ((base & 1) == 0) --base;
   if ((room & 1) == 0) --room;
-  const Wide depth = 2 * (base / 2 / 2) + 1;
-  return base >= 5 && room >= depth;
+  return base >= 5 && room >= gtk12_arrow_depth(base);
 }
 
 // The largest triangle with a base of odd length and a tip half as deep that fits the
 // rectangle less `inset` on every side, centred; the inset shrinks where it would leave
-// fewer than three rows, its tip one pixel.
-void draw_fitted_arrow(GdkWindow *window, GdkGC *gc, GdkRectangle *area,
+// fewer than three rows. Drawn filled and outlined, so that its tip is one pixel. An
+// insensitive arrow's white copy lies one pixel right and down, as insensitive text's does.
+void draw_fitted_arrow(GdkWindow *window, const MarkPen &pen, GdkRectangle *area,
                        gint arrow_type, gint x, gint y, gint width, gint height, Wide inset) {
   const bool vertical = is_vertical(arrow_type);
   const Wide along = vertical ? width : height;  // the base's direction
@@ -325,10 +386,12 @@ void draw_fitted_arrow(GdkWindow *window, GdkGC *gc, GdkRectangle *area,
   for (Wide i = std::max<Wide>(widest, 0); i >= 0; --i) {
     base = along - 2 * i;
     if ((base & 1) == 0) --base;
-    depth = (base + 1) / 2;
-    if (depth > across - 2 * i) {
-      depth = across - 2 * i;
-      base = 2 * depth - 1;
+    depth = gtk12_arrow_depth(base);
+    const Wide room = across - 2 * i;
+    if (depth > room) {
+      // The widest base whose triangle is no deeper than the room.
+      base = std::min(base, room >= 3 ? 2 * (room - 1 + (room & 1)) + 1 : 2 * room - 1);
+      depth = base >= 1 ? gtk12_arrow_depth(base) : 0;
     }
     if (depth >= 3) break;
   }
@@ -345,27 +408,31 @@ void draw_fitted_arrow(GdkWindow *window, GdkGC *gc, GdkRectangle *area,
   const auto point = [vertical](Wide a, Wide b) {
     return vertical ? GdkPoint{to_gint(a), to_gint(b)} : GdkPoint{to_gint(b), to_gint(a)};
   };
-  const std::array<GdkPoint, 3> corners = {point(start, base_across),
-                                           point(start + base - 1, base_across),
-                                           point(tip_along, tip_across)};
-  ClipScope clip(area, {gc}, bounds_of(corners));
-  // The sides run at 45 degrees (the base is 2 depth - 1 long): row k of the triangle,
-  // filled and outlined, is the span from start + k to start + base - 1 - k, drawn as
-  // one run of lines.
-  LineRun run(window);
-  for (Wide k = 0; k < depth; ++k) {
-    const Wide row = forward ? base_across + k : base_across - k;
-    const GdkPoint from = point(start + k, row);
-    const GdkPoint to = point(start + base - 1 - k, row);
-    draw_line(run, gc, from.x, from.y, to.x, to.y);
-  }
+  const std::array<GdkPoint, 3> points = {point(start, base_across),
+                                          point(start + base - 1, base_across),
+                                          point(tip_along, tip_across)};
+  ClipScope clip(area, {pen.gc}, bounds_of(points));
+  draw_mark_triangle(window, pen, area, points.data());
+}
+
+// A column header's sort arrow: GTK 2's header holds a GtkArrow (detail "arrow"); Qt's
+// GTK 2 style draws it for the header's button, a child of its tree view. The arrow alone,
+// without the sunken box GTK+ 1.2's arrow widget had, which would crowd the title.
+bool is_sort_arrow(GtkWidget *widget, const gchar *detail) {
+  if (widget == nullptr) return false;
+  if (detail_is(detail, "arrow"))
+    return GTK_IS_ARROW(widget) && gtk_widget_get_ancestor(widget, GTK_TYPE_TREE_VIEW) != nullptr;
+  GtkWidget *parent = gtk_widget_get_parent(widget);
+  return detail_is(detail, "button") && GTK_IS_BUTTON(widget) && parent != nullptr &&
+         GTK_IS_TREE_VIEW(parent);
 }
 
 // GTK 2 boxes steppers and spin-button halves itself before it asks for the arrow, and
 // passes small rectangles: a stepper's when the arrow fills it, 5 x 3 pixels in a spin
-// button, less where another toolkit draws through GTK 2's style. Those arrows are the
-// largest triangle the rectangle holds; others keep GTK+ 1.2's figure while it fits.
-// GTK 2's "no arrow" draws nothing, not even the box.
+// button, less where another toolkit draws through GTK 2's style. Every arrow is GTK+
+// 1.2's figure while it fits (a stepper's without its box, which GTK 2 has drawn), else
+// the largest such triangle the rectangle holds. GTK 2's "no arrow" draws nothing, not
+// even the box.
 void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                 const gchar *detail, GtkArrowType arrow_type, gboolean fill, gint x, gint y,
@@ -377,9 +444,11 @@ void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   default_size(window, width, height);
 
   const bool stepper = detail_is(detail, "hscrollbar") || detail_is(detail, "vscrollbar");
-  const bool spin = detail_is(detail, "spinbutton");
+  // A spin button's, and a column header's sort arrow, fill the rectangle given.
+  const bool spin = detail_is(detail, "spinbutton") || is_sort_arrow(widget, detail);
   const bool menuitem = detail_is(detail, "menuitem");
-  if (!stepper && !spin && gtk12_arrow_fits(style, menuitem, type, width, height)) {
+  if (stepper && gtk12_arrow_fits(style, menuitem, type, width, height)) fill = FALSE;
+  if (!spin && gtk12_arrow_fits(style, menuitem, type, width, height)) {
     if (fill && detail_is(detail, "trough") && !widget_is_progress_bar(widget)) {
       // This class's trough, which leaves the window's background alone.
       fill_trough(style, window, area, x, y, width, height);
@@ -392,13 +461,14 @@ void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   if (fill && !stepper && !spin && !menuitem)
     brindle_hand_on_paint_box(style, window, state_type, enum_bits(shadow_type), area, widget,
                               detail, x, y, width, height);
-  // A spin button's rectangle is the arrow's own; a menu item's arrow keeps one pixel
-  // clear, a stepper's and the others the frame.
+  // A spin button's (and a sort arrow's) rectangle is the arrow's own; a menu item's arrow
+  // keeps one pixel clear, a stepper's and the others the frame.
   const Wide inset = spin       ? 0
                      : menuitem ? 1
                                 : std::max(style_xthickness(style), style_ythickness(style));
-  draw_fitted_arrow(window, menuitem ? style->fg_gc[state_type] : style->black_gc, area, type,
-                    x, y, width, height, inset);
+  const MarkPen pen = mark_pen(style, menuitem ? style->fg_gc[state_type] : style->black_gc,
+                               state_type == GTK_STATE_INSENSITIVE);
+  draw_fitted_arrow(window, pen, area, type, x, y, width, height, inset);
 }
 
 // The check and radio indicators fill their whole rectangle: the frame GTK+ 1.2 drew
@@ -415,17 +485,6 @@ bool shows_indicator(gint shadow_type, const gchar *detail) {
          shadow_type == GTK_SHADOW_ETCHED_IN;
 }
 
-// The bar of a partly checked indicator: across the field less one pixel at each end, two
-// rows thick on an even field and three on an odd one, through its middle.
-void draw_partly_checked_bar(GdkWindow *window, GdkGC *gc, GdkRectangle *area, Wide x,
-                             Wide y, Wide width, Wide height) {
-  const Wide thickness = std::min<Wide>(height, height % 2 == 0 ? 2 : 3);
-  const Wide inset = width > 4 ? 1 : 0;
-  const Extent bar{x + inset, y + (height - thickness) / 2, width - 2 * inset, thickness};
-  ClipScope clip(area, {gc}, bar);
-  draw_rectangle(window, gc, true, bar.x, bar.y, bar.width, bar.height);
-}
-
 // GTK 2 passes a checked check button as NORMAL: its frame takes the ACTIVE colours GTK+
 // 1.2 passed.
 void draw_check(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
@@ -436,6 +495,7 @@ void draw_check(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   const gint shadow = enum_bits(shadow_type);
   // An indicator takes no size from the window: nothing is drawn in an empty rectangle.
   if (width <= 0 || height <= 0 || !shows_indicator(shadow, detail)) return;
+  const IndicatorLook look = indicator_look(state_type, detail);
   if (detail_is(detail, "checkbutton") && shadow == GTK_SHADOW_IN &&
       state_type == GTK_STATE_NORMAL)
     state_type = GTK_STATE_ACTIVE;
@@ -450,15 +510,12 @@ void draw_check(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                      width, height);
     return;
   }
-  check_figure(style, window, state_type, shadow == GTK_SHADOW_ETCHED_IN ? GTK_SHADOW_OUT : shadow,
-               area, widget, detail, to_gint(fx), to_gint(fy), to_gint(fw), to_gint(fh));
-  if (shadow == GTK_SHADOW_ETCHED_IN)
-    draw_partly_checked_bar(window, style->black_gc, area, fx, fy, fw, fh);
+  check_figure(style, window, state_type, shadow, area, widget, detail, to_gint(fx),
+               to_gint(fy), to_gint(fw), to_gint(fh), look);
 }
 
 // The radio figure inside the rectangle: GTK+ 1.2's rings reach one pixel beyond the
 // figure's own rectangle, which is inset by the frame's thickness as the check's field is.
-// Partly checked: the bar in place of the dot.
 void draw_option(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                  GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                  const gchar *detail, gint x, gint y, gint width, gint height) {
@@ -473,22 +530,34 @@ void draw_option(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   const Wide fw = Wide{width} - 2 * xt;
   const Wide fh = Wide{height} - 2 * yt;
   if (fw <= 0 || fh <= 0) return;
-  option_figure(style, window, state_type,
-                shadow == GTK_SHADOW_ETCHED_IN ? GTK_SHADOW_OUT : shadow, area, widget, detail,
-                to_gint(fx), to_gint(fy), to_gint(fw), to_gint(fh));
-  if (shadow == GTK_SHADOW_ETCHED_IN)
-    draw_partly_checked_bar(window, style->black_gc, area, fx + 1, fy + 1, fw - 2, fh - 2);
+  option_figure(style, window, state_type, shadow, area, widget, detail, to_gint(fx),
+                to_gint(fy), to_gint(fw), to_gint(fh), indicator_look(state_type, detail));
 }
 
 // GTK 2's rectangle is the area the focus takes; GTK+ 1.2's outline passes through its
 // far edges, one pixel further. The dash pattern and the state are not used.
+// GTK 2's buttons give the focus a ring of its own outside their bevel; Qt's GTK 2 style
+// draws a button's or combo box's focus into a pixmap over the whole rectangle its bevel
+// fills, where the outline would cover the bevel's light edge: there it lies just inside
+// the bevel.
 void draw_focus(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type*/,
                 GdkRectangle *area, GtkWidget *widget, const gchar *detail, gint x, gint y,
                 gint width, gint height) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
-  if (width != -1) width = to_gint(Wide{width} - 1);
-  if (height != -1) height = to_gint(Wide{height} - 1);
+  default_size(window, width, height);
+  if (detail_is(detail, "button") && drawable_is_pixmap(window)) {
+    const Wide xt = style_xthickness(style);
+    const Wide yt = style_ythickness(style);
+    x = to_gint(x + xt);
+    y = to_gint(y + yt);
+    width = to_gint(std::max<Wide>(Wide{width} - 2 * xt, 0));
+    height = to_gint(std::max<Wide>(Wide{height} - 2 * yt, 0));
+  }
+  // An empty rectangle has no outline (one of -1 would stand for the drawable's size).
+  if (width <= 0 || height <= 0) return;
+  width = to_gint(Wide{width} - 1);
+  height = to_gint(Wide{height} - 1);
   focus_figure(style, window, area, widget, detail, x, y, width, height);
 }
 
@@ -656,7 +725,9 @@ bool shows_plus(gint expander_style) {
   }
 }
 
-void draw_expander(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type*/,
+// Under the pointer (PRELIGHT) its field takes the prelight background, as a button
+// under the pointer does.
+void draw_expander(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                    GdkRectangle *area, GtkWidget *widget, const gchar * /*detail*/, gint x,
                    gint y, GtkExpanderStyle expander_style) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
@@ -664,7 +735,8 @@ void draw_expander(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type
   const Wide side = expander_side(widget);
   const Wide left = Wide{x} - side / 2;
   const Wide top = Wide{y} - side / 2;
-  GdkGC *field = style->base_gc[GTK_STATE_NORMAL];
+  GdkGC *field = state_type == GTK_STATE_PRELIGHT ? style->bg_gc[GTK_STATE_PRELIGHT]
+                                                  : style->base_gc[GTK_STATE_NORMAL];
   GdkGC *pen = style->fg_gc[GTK_STATE_NORMAL];
   ClipScope clip(area, {field, pen}, Extent{left, top, side, side});
   draw_rectangle(window, field, true, left, top, side, side);
@@ -702,6 +774,7 @@ void draw_layout(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 
 // The shared figures and the twin's own methods.
 constexpr GtkStyleClass with_own_slots(GtkStyleClass klass) {
+  klass.draw_hline = draw_hline;
   klass.draw_shadow = draw_shadow;
   klass.draw_arrow = draw_arrow;
   klass.draw_diamond = draw_diamond;

@@ -1,6 +1,7 @@
 // brindle-gtk2-preview OUT.png [ZOOM]: real GTK 2 widgets with the twin's theme, and beside
 // them a menu and a combo box's list popped up and the tree view with the focus, as one
-// picture, each pixel ZOOM times as large (1 by default).
+// picture, each pixel ZOOM times as large (1 by default). The window shows its unchecked
+// check button held down.
 // Run it on an X server with GTK_PATH and GTK2_RC_FILES naming the built engine and the
 // theme, or with the theme chosen by name.
 
@@ -38,8 +39,11 @@ int main(int argc, char **argv) {
   // the tree view again, now with the focus.
   constexpr gint gap = 8;
   const gint column = width + gap;
+  // The unchecked check button is shown held down.
+  brindle_gtk2::hold_down(gallery.unchecked, true);
   GdkPixbuf *window = gdk_pixbuf_get_from_drawable(nullptr, gallery.window->window, nullptr,
                                                    0, 0, 0, 0, width, height);
+  brindle_gtk2::hold_down(gallery.unchecked, false);
   brindle_gtk2::popup_menu(gallery, column, gap);
   brindle_gtk2::settle();
   GtkWidget *menu = GTK_MENU(gallery.menu)->toplevel;

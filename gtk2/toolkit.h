@@ -81,6 +81,11 @@ class LineRun {
   gint count_ = 0;
 };
 
+// GTK 2 programs have indicators and arrows that cannot be used, with no label to grey
+// beside them (tree toggles, steppers at their end): an insensitive one is dimmed, a check
+// or radio held down shows it, and a partly checked one shows a bar.
+inline constexpr bool twin_indicators = true;
+
 }  // namespace brindle
 
 #endif

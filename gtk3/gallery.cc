@@ -55,6 +55,10 @@ GtkWidget *buttons(GtkWidget **default_button) {
   gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(dead), TRUE);
   gtk_widget_set_sensitive(dead, FALSE);
   add(row, dead);
+  // Shown as while the pointer holds it down.
+  GtkWidget *pressed = gtk_check_button_new_with_label("Pressed");
+  gtk_widget_set_state_flags(pressed, GTK_STATE_FLAG_ACTIVE, FALSE);
+  add(row, pressed);
   add(box, row);
   row = hbox();
   GtkWidget *r1 = gtk_radio_button_new_with_label(nullptr, "Radio");
@@ -249,10 +253,35 @@ GtkWidget *info_bar() {
   return bar;
 }
 
-GtkWidget *header_bar() {
+// A gear menu as GTK 3 programs have them: a menu button whose popover is a menu of the
+// window's actions, one of them a check, one disabled.
+GtkWidget *gear_menu(GtkWidget *window) {
+  GSimpleActionGroup *actions = g_simple_action_group_new();
+  const GActionEntry entries[] = {{"wrap", nullptr, nullptr, "true", nullptr, {}},
+                                  {"preferences", nullptr, nullptr, nullptr, nullptr, {}},
+                                  {"close", nullptr, nullptr, nullptr, nullptr, {}}};
+  g_action_map_add_action_entries(G_ACTION_MAP(actions), entries, 3, nullptr);
+  g_simple_action_set_enabled(
+      G_SIMPLE_ACTION(g_action_map_lookup_action(G_ACTION_MAP(actions), "close")), FALSE);
+  gtk_widget_insert_action_group(window, "gallery", G_ACTION_GROUP(actions));
+  g_object_unref(actions);
+  GMenu *model = g_menu_new();
+  g_menu_append(model, "Preferences", "gallery.preferences");
+  g_menu_append(model, "Wrap lines", "gallery.wrap");
+  g_menu_append(model, "Close all", "gallery.close");
+  GtkWidget *button = gtk_menu_button_new();
+  gtk_menu_button_set_menu_model(GTK_MENU_BUTTON(button), G_MENU_MODEL(model));
+  gtk_menu_button_set_use_popover(GTK_MENU_BUTTON(button), TRUE);
+  g_object_unref(model);
+  return button;
+}
+
+GtkWidget *header_bar(Gallery &g) {
   GtkWidget *bar = gtk_header_bar_new();
   gtk_header_bar_set_title(GTK_HEADER_BAR(bar), "Header bar");
   gtk_header_bar_pack_start(GTK_HEADER_BAR(bar), gtk_button_new_with_label("Back"));
+  g.gear = gear_menu(g.window);
+  gtk_header_bar_pack_end(GTK_HEADER_BAR(bar), g.gear);
   return bar;
 }
 
@@ -272,7 +301,8 @@ Gallery gallery_new(bool paged) {
   gtk_window_set_title(GTK_WINDOW(g.window), "Brindle");
   GtkWidget *outer = vbox();
   gtk_box_set_spacing(GTK_BOX(outer), 0);
-  add(outer, menu_bar(g));
+  g.menu_bar = menu_bar(g);
+  add(outer, g.menu_bar);
   add(outer, tool_bar());
   GtkWidget *columns[3] = {vbox(), vbox(), vbox()};
   add(columns[0], buttons(&g.default_button));
@@ -286,7 +316,7 @@ Gallery gallery_new(bool paged) {
   add(sides, notebook(GTK_POS_BOTTOM));
   add(columns[2], lists());
   add(columns[2], info_bar());
-  add(columns[2], header_bar());
+  add(columns[2], header_bar(g));
   add(columns[2], gtk_separator_new(GTK_ORIENTATION_HORIZONTAL));
   add(columns[2], sides);
   GtkWidget *body;
@@ -312,17 +342,36 @@ Gallery gallery_new(bool paged) {
   return g;
 }
 
-void popup_menu_at(GtkWidget *menu, GtkWidget *window, int x, int y) {
+namespace {
+
+// The press of a mouse button on the realized `window`, the event GTK wants for a pop-up.
+GdkEvent *button_press(GtkWidget *window, guint button) {
   GdkWindow *gdk_window = gtk_widget_get_window(window);
   GdkEvent *click = gdk_event_new(GDK_BUTTON_PRESS);
   click->button.window = GDK_WINDOW(g_object_ref(gdk_window));
   click->button.time = GDK_CURRENT_TIME;
-  click->button.button = 3;
+  click->button.button = button;
   gdk_event_set_device(click, gdk_seat_get_pointer(gdk_display_get_default_seat(
                                   gdk_window_get_display(gdk_window))));
+  return click;
+}
+
+}  // namespace
+
+void popup_menu_at(GtkWidget *menu, GtkWidget *window, int x, int y) {
+  GdkEvent *click = button_press(window, 3);
   GdkRectangle at{x, y, 1, 1};
-  gtk_menu_popup_at_rect(GTK_MENU(menu), gdk_window, &at, GDK_GRAVITY_NORTH_WEST,
-                         GDK_GRAVITY_NORTH_WEST, click);
+  gtk_menu_popup_at_rect(GTK_MENU(menu), gtk_widget_get_window(window), &at,
+                         GDK_GRAVITY_NORTH_WEST, GDK_GRAVITY_NORTH_WEST, click);
+  gdk_event_free(click);
+}
+
+void popup_menu_below(GtkWidget *menu, GtkWidget *item, GtkWidget *window) {
+  // Selecting the item would pop the menu up without an event to hold GTK's grab by.
+  gtk_widget_set_state_flags(item, GTK_STATE_FLAG_PRELIGHT, FALSE);
+  GdkEvent *click = button_press(window, 1);
+  gtk_menu_popup_at_widget(GTK_MENU(menu), item, GDK_GRAVITY_SOUTH_WEST, GDK_GRAVITY_NORTH_WEST,
+                           click);
   gdk_event_free(click);
 }
 
@@ -338,6 +387,66 @@ void settle() {
       ++quiet;
     }
   }
+}
+
+Picture picture_of(GtkWidget *toplevel) {
+  const int scale = gtk_widget_get_scale_factor(toplevel);
+  Picture p{scale * gtk_widget_get_allocated_width(toplevel),
+            scale * gtk_widget_get_allocated_height(toplevel), {}};
+  cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, p.width, p.height);
+  cairo_surface_set_device_scale(surface, scale, scale);
+  cairo_t *cr = cairo_create(surface);
+  gtk_widget_draw(toplevel, cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  const unsigned char *data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x)
+      p.pixels.push_back(reinterpret_cast<const guint32 *>(data + y * stride)[x] & 0xffffff);
+  cairo_surface_destroy(surface);
+  return p;
+}
+
+namespace {
+
+void count_warning(const gchar *domain, GLogLevelFlags level, const gchar *message,
+                   gpointer count) {
+  if ((level & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)) == 0) return;
+  ++*static_cast<int *>(count);
+  std::fprintf(stderr, "%s: %s\n", domain != nullptr ? domain : "", message);
+}
+
+}  // namespace
+
+GtkWidget *cells_window(int argc, char **argv, int *count, GtkWidget **fixed) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s OUT.rgb\n", argv[0]);
+    return nullptr;
+  }
+  g_log_set_default_handler(count_warning, count);
+  for (const char *domain : {"Gtk", "Gdk", "GLib", "GLib-GObject", "GLib-GIO", "Pango"})
+    g_log_set_handler(domain, GLogLevelFlags(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL),
+                      count_warning, count);
+  if (!gtk_init_check(nullptr, nullptr)) return nullptr;
+  GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  *fixed = gtk_fixed_new();
+  gtk_container_add(GTK_CONTAINER(window), *fixed);
+  return window;
+}
+
+void write_cell(std::FILE *out, const Picture &from, int x, int y, int width, int height,
+                const char *name) {
+  for (int row = y; row < y + height; ++row)
+    for (int col = x; col < x + width; ++col) {
+      const bool inside = col >= 0 && row >= 0 && col < from.width && row < from.height;
+      const guint32 px = inside ? from.pixels[static_cast<std::size_t>(row * from.width + col)] : 0;
+      const unsigned char rgb[3] = {static_cast<unsigned char>(px >> 16),
+                                    static_cast<unsigned char>(px >> 8),
+                                    static_cast<unsigned char>(px)};
+      std::fwrite(rgb, 1, 3, out);
+    }
+  std::printf("%s %d %d\n", name, width, height);
 }
 
 }  // namespace brindle_gtk3

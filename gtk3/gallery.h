@@ -7,6 +7,9 @@
 
 #include <gtk/gtk.h>
 
+#include <cstdio>
+#include <vector>
+
 namespace brindle_gtk3 {
 
 struct Gallery {
@@ -15,6 +18,8 @@ struct Gallery {
   GtkWidget *menu = nullptr;       // a menu with check, radio and submenu items
   GtkWidget *menu_item = nullptr;  // the menu bar's item that opens it
   GtkWidget *default_button = nullptr;  // for gtk_widget_grab_default once shown
+  GtkWidget *menu_bar = nullptr;
+  GtkWidget *gear = nullptr;  // the header bar's menu button, its popover a menu
 };
 
 // Builds the window (not shown). With `paged`, the widgets are on three notebook pages
@@ -25,8 +30,31 @@ Gallery gallery_new(bool paged);
 // click there opens a context menu.
 void popup_menu_at(GtkWidget *menu, GtkWidget *window, int x, int y);
 
+// Pops `menu` up below `item` of a menu bar, as a click on the item opens it, and
+// shows the item highlighted.
+void popup_menu_below(GtkWidget *menu, GtkWidget *item, GtkWidget *window);
+
 // Runs GTK until nothing is left to draw (a second at most).
 void settle();
+
+// A window drawn as GTK draws it on the screen, as 0xRRGGBB pixels: at the window's scale
+// (GDK_SCALE), that many pixels across for each of GTK's.
+struct Picture {
+  int width = 0, height = 0;  // in pixels
+  std::vector<guint32> pixels;
+};
+Picture picture_of(GtkWidget *toplevel);
+
+// For the tests' programs, run as "PROGRAM OUT.rgb": starts GTK with every warning and
+// critical message of GTK and GLib printed and counted in *count, and makes a top-level
+// window holding a GtkFixed (*fixed), not shown; nullptr, with a message, where the
+// arguments are not those or GTK cannot start.
+GtkWidget *cells_window(int argc, char **argv, int *count, GtkWidget **fixed);
+
+// The picture's (x, y, width, height) as RGB bytes, row by row, black outside the
+// picture, to `out`, and "name width height" to standard output.
+void write_cell(std::FILE *out, const Picture &from, int x, int y, int width, int height,
+                const char *name);
 
 }  // namespace brindle_gtk3
 

@@ -3,18 +3,23 @@
 // Loads lib_brindle.so through the stand-in host, builds the theme's styles from the colour
 // table, draws every figure the style sheet shows as an image (bevel rings, the trough's
 // checker, indicators, arrows, tab frames, sliders, separators, grips) into pixmaps on a
-// private X server, and writes them as PNGs to OUTDIR/images, each also at scale 2 (NAME@2.png,
-// every pixel a 2 x 2 block). OUTDIR/gtk.css is SHEET, every image named for both scales, with
-// the table's colours, and the light and dark shades GTK makes of them, put in front as
-// @define-color lines.
+// private X server, and writes those SHEET names, by url or as a figure in braces, as PNGs to
+// OUTDIR/images, each also at scale 2 (NAME@2.png, every pixel a 2 x 2 block). OUTDIR/gtk.css
+// is SHEET, every image named for both scales, with the table's colours that it uses, and
+// the light and dark shades GTK makes of them, put in front as @define-color lines, then
+// GTK's public colour names.
 
 #include <png.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -85,7 +90,8 @@ std::string with_tiled_edges(const std::string &sheet) {
 
 class Painter {
  public:
-  explicit Painter(std::string dir) : dir_(std::move(dir)) {}
+  // Only the images `sheet` names are drawn.
+  Painter(std::string dir, std::string sheet) : dir_(std::move(dir)), sheet_(std::move(sheet)) {}
   bool ok() const { return error_.empty(); }
   const std::string &error() const { return error_; }
 
@@ -94,7 +100,7 @@ class Painter {
   template <typename Draw>
   void image(const std::string &name, int width, int height, bool transparent, Draw draw,
              int cx = 0, int cy = 0, int cw = -1, int ch = -1) {
-    if (!ok()) return;
+    if (!ok() || !names(name)) return;
     if (cw < 0) cw = width;
     if (ch < 0) ch = height;
     const auto pass = [&](std::uint32_t paper) {
@@ -119,16 +125,115 @@ class Painter {
       error_ = name + ": the X server reported " + host::last_x_error();
       return;
     }
-    if (write_png(dir_ + "/" + name + ".png", out, &error_))
-      write_png(dir_ + "/" + name + "@2.png", doubled(out), &error_);
+    write_scales(name, out);
+    drawn_[name] = std::move(out);
+  }
+
+  // An image written before, or nullptr.
+  const Image *drawn(const std::string &name) const {
+    const auto it = drawn_.find(name);
+    return it == drawn_.end() ? nullptr : &it->second;
+  }
+
+  // A further image made of others' pixels rather than drawn, larger than the figure's
+  // cell of `cell_width` x `cell_height` it shows.
+  void add(const std::string &name, Image image, int cell_width, int cell_height) {
+    if (!ok()) return;
+    write_scales(name, image);
+    drawn_[name] = std::move(image);
+    cells_[name] = {cell_width, cell_height};
+  }
+
+  // The cell an image's figure is centred by: the image's own size, or the one it was
+  // added with.
+  std::pair<int, int> cell_of(const std::string &name) const {
+    const auto it = cells_.find(name);
+    if (it != cells_.end()) return it->second;
+    const Image &image = drawn_.at(name);
+    return {image.width, image.height};
   }
 
  private:
+  // Whether the sheet shows the image: by its url, or as a figure, {{NAME}} or {{NAME wide}}.
+  bool names(const std::string &name) const {
+    return sheet_.find("url(\"images/" + name + ".png\")") != std::string::npos ||
+           sheet_.find("{{" + name + "}}") != std::string::npos ||
+           sheet_.find("{{" + name + " wide}}") != std::string::npos;
+  }
+
+  // NAME.png, and NAME@2.png with each pixel a 2 x 2 block.
+  void write_scales(const std::string &name, const Image &image) {
+    if (write_png(dir_ + "/" + name + ".png", image, &error_))
+      write_png(dir_ + "/" + name + "@2.png", doubled(image), &error_);
+  }
+
   std::string dir_;
+  std::string sheet_;
   std::string error_;
+  std::map<std::string, Image> drawn_;
+  std::map<std::string, std::pair<int, int>> cells_;
 };
 
 gchar *detail(const char *d) { return const_cast<gchar *>(d); }
+
+// ---- Arrows ----------------------------------------------------------------------------
+
+// Insensitive as insensitive text is: the figure in fg[INSENSITIVE] over a white copy one
+// pixel right and down, one pixel larger each way than the figure's image.
+Image embossed(const Image &figure, GtkStyle *style) {
+  Image out{figure.width + 1, figure.height + 1, {}};
+  const auto opaque = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < figure.width && y < figure.height &&
+           figure.argb[static_cast<std::size_t>(y * figure.width + x)] != 0;
+  };
+  const std::uint32_t grey = 0xff000000u | host::rgb_of(style->fg[GTK_STATE_INSENSITIVE]);
+  const std::uint32_t white = 0xff000000u | host::rgb_of(style->white);
+  for (int y = 0; y < out.height; ++y)
+    for (int x = 0; x < out.width; ++x)
+      out.argb.push_back(opaque(x, y) ? grey : opaque(x - 1, y - 1) ? white : 0);
+  return out;
+}
+
+void draw_arrows(Painter &p, GtkStyle *style, GtkStyle *menu) {
+  const struct {
+    const char *name;
+    GtkArrowType type;
+  } arrows[] = {{"up", GTK_ARROW_UP},
+                {"down", GTK_ARROW_DOWN},
+                {"left", GTK_ARROW_LEFT},
+                {"right", GTK_ARROW_RIGHT}};
+  const auto with_insensitive = [&](const std::string &name, GtkStyle *st) {
+    if (const Image *figure = p.drawn(name))
+      p.add(name + "-insensitive", embossed(*figure, st), figure->width, figure->height);
+  };
+  for (const auto &arrow : arrows) {
+    // As GTK+ 1.2 draws them in an 11 x 11 stepper: the 7 x 7 glyph inside the frame,
+    // black; spin buttons, notebooks and expanders show the same.
+    const std::string name = std::string("arrow-") + arrow.name;
+    p.image(name, 11, 11, true, [&](GdkPixmap *pix) {
+      gtk_paint_arrow(style, pix, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
+                      detail("vscrollbar"), arrow.type, FALSE, 0, 0, 11, 11);
+    }, 2, 2, 7, 7);
+    with_insensitive(name, style);
+    // A submenu's arrow, in the item's text colour: 10 x 10 one pixel in, pointing right
+    // (left, right to left).
+    if (arrow.type != GTK_ARROW_LEFT && arrow.type != GTK_ARROW_RIGHT) continue;
+    const std::string menu_name = std::string("menu-arrow-") + arrow.name + "-";
+    for (GtkStateType state : {GTK_STATE_NORMAL, GTK_STATE_PRELIGHT})
+      p.image(menu_name + kStates[state], 10, 10, true, [&](GdkPixmap *pix) {
+        gtk_paint_arrow(menu, pix, state, GTK_SHADOW_OUT, nullptr, nullptr,
+                        detail("menuitem"), arrow.type, TRUE, 0, 0, 10, 10);
+      }, 1, 1, 7, 7);
+    with_insensitive(menu_name + "normal", menu);
+  }
+  // A combo box's arrow as GTK 2 lays it out: GtkArrow's 17 x 17 with no shadow, which
+  // leaves the 13 x 13 glyph inside the frame.
+  p.image("combo-arrow", 17, 17, true, [&](GdkPixmap *pix) {
+    gtk_paint_arrow(style, pix, GTK_STATE_NORMAL, GTK_SHADOW_NONE, nullptr, nullptr,
+                    detail("arrow"), GTK_ARROW_DOWN, FALSE, 0, 0, 17, 17);
+  }, 2, 2, 13, 13);
+  with_insensitive("combo-arrow", style);
+}
 
 void draw_images(Painter &p, GtkStyle *style, GtkStyle *menu) {
   const struct {
@@ -154,21 +259,30 @@ void draw_images(Painter &p, GtkStyle *style, GtkStyle *menu) {
       gtk_paint_box(style, pix, state, state == GTK_STATE_ACTIVE ? GTK_SHADOW_IN : GTK_SHADOW_OUT,
                     nullptr, nullptr, detail("button"), 4, 4, 6, 6);
     });
-    // Indicators: a 10 x 10 field inside its two-pixel sunken frame. The engine knows no
-    // third state; a mixed check shows a black bar across the empty field.
-    const auto check = [&](GtkStyle *st_, GtkShadowType type, bool mixed) {
-      return [=](GdkPixmap *pix) {
-        gtk_paint_check(st_, pix, state, type, nullptr, nullptr, detail("checkbutton"), 2, 2,
-                        10, 10);
-        if (mixed) gdk_draw_rectangle(pix, st_->black_gc, TRUE, 4, 6, 6, 2);
+    // Indicators: a 10 x 10 field inside its two-pixel sunken frame, in the GTK 2 twin's
+    // forms (the engine is built with them): the field of one held down (ACTIVE) in the
+    // background, an insensitive one dimmed, a mixed one (GTK 2's etched shadow) with a bar
+    // across the empty field.
+    const struct {
+      const char *name;
+      GtkShadowType type;
+    } marks[] = {{"off", GTK_SHADOW_OUT}, {"on", GTK_SHADOW_IN}, {"mixed", GTK_SHADOW_ETCHED_IN}};
+    for (const auto &mark : marks) {
+      const auto check = [&](GtkStyle *st_) {
+        return [=](GdkPixmap *pix) {
+          gtk_paint_check(st_, pix, state, mark.type, nullptr, nullptr, detail("checkbutton"),
+                          2, 2, 10, 10);
+        };
       };
-    };
-    p.image("check-off-" + st, 14, 14, false, check(style, GTK_SHADOW_OUT, false));
-    p.image("check-on-" + st, 14, 14, false, check(style, GTK_SHADOW_IN, false));
-    p.image("check-mixed-" + st, 14, 14, false, check(style, GTK_SHADOW_OUT, true));
-    p.image("menu-check-off-" + st, 14, 14, false, check(menu, GTK_SHADOW_OUT, false));
-    p.image("menu-check-on-" + st, 14, 14, false, check(menu, GTK_SHADOW_IN, false));
-    p.image("menu-check-mixed-" + st, 14, 14, false, check(menu, GTK_SHADOW_OUT, true));
+      p.image(std::string("check-") + mark.name + "-" + st, 14, 14, false, check(style));
+      p.image(std::string("menu-check-") + mark.name + "-" + st, 14, 14, false, check(menu));
+      // Radio indicators: a ring around a 10 x 10 field, from one pixel outside it to the
+      // far edge of its outline (13 x 13).
+      p.image(std::string("radio-") + mark.name + "-" + st, 13, 13, true, [&](GdkPixmap *pix) {
+        gtk_paint_option(style, pix, state, mark.type, nullptr, nullptr, detail("radiobutton"),
+                         1, 1, 10, 10);
+      });
+    }
     // Tab frames, open towards the page: tab-top is a tab above its page.
     const struct {
       const char *name;
@@ -193,45 +307,13 @@ void draw_images(Painter &p, GtkStyle *style, GtkStyle *menu) {
     });
   }
 
-  // Radio indicators use the normal state's colours in every state: a ring around a
-  // 10 x 10 field, from one pixel outside it to the far edge of its outline (13 x 13).
-  for (const char *which : {"off", "on", "mixed"})
-    p.image(std::string("radio-") + which, 13, 13, true, [&](GdkPixmap *pix) {
-      const bool on = std::string(which) == "on";
-      gtk_paint_option(style, pix, GTK_STATE_NORMAL, on ? GTK_SHADOW_IN : GTK_SHADOW_OUT,
-                       nullptr, nullptr, detail("radiobutton"), 1, 1, 10, 10);
-      if (std::string(which) == "mixed")
-        gdk_draw_rectangle(pix, style->black_gc, TRUE, 3, 5, 6, 2);
-    });
-
   // The trough's dither, one tile of it.
   p.image("checker", 2, 2, false, [&](GdkPixmap *pix) {
     gtk_paint_box(style, pix, GTK_STATE_ACTIVE, GTK_SHADOW_IN, nullptr, nullptr,
                   detail("trough"), 0, 0, 2, 2);
   });
 
-  // Arrows as GTK+ 1.2 draws them in an 11 x 11 stepper: the 7 x 7 glyph inside the frame,
-  // black in every state.
-  const struct {
-    const char *name;
-    GtkArrowType type;
-  } arrows[] = {{"up", GTK_ARROW_UP},
-                {"down", GTK_ARROW_DOWN},
-                {"left", GTK_ARROW_LEFT},
-                {"right", GTK_ARROW_RIGHT}};
-  for (const auto &arrow : arrows) {
-    p.image(std::string("arrow-") + arrow.name, 11, 11, true, [&](GdkPixmap *pix) {
-      gtk_paint_arrow(style, pix, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
-                      detail("vscrollbar"), arrow.type, FALSE, 0, 0, 11, 11);
-    }, 2, 2, 7, 7);
-    // A menu item's arrow, in its text colour: 10 x 10 one pixel in.
-    for (GtkStateType state : {GTK_STATE_NORMAL, GTK_STATE_PRELIGHT, GTK_STATE_INSENSITIVE})
-      p.image(std::string("menu-arrow-") + arrow.name + "-" + kStates[state], 10, 10, true,
-              [&](GdkPixmap *pix) {
-                gtk_paint_arrow(menu, pix, state, GTK_SHADOW_OUT, nullptr, nullptr,
-                                detail("menuitem"), arrow.type, TRUE, 0, 0, 10, 10);
-              }, 1, 1, 7, 7);
-  }
+  draw_arrows(p, style, menu);
 
   // Separators: hline and vline, with their one-pixel ends, for border-image slices of 1.
   p.image("separator-horizontal", 4, 2, false, [&](GdkPixmap *pix) {
@@ -256,28 +338,186 @@ void draw_images(Painter &p, GtkStyle *style, GtkStyle *menu) {
   }
 }
 
-// The sheet's colours: each style's colours by role and state, and GTK's shades of bg.
-std::string colour_block(const std::vector<std::pair<std::string, GtkStyle *>> &styles) {
+// GTK 3 stretches an image over its node's box, and places background images at half
+// pixels where the node and the image differ in parity: both blur the figure. Gradients
+// are sampled at pixel centres, so a figure made of gradient layers is sharp at any size
+// of its node. The figure's cell is centred in the node's content box; in the free
+// direction (`tall`: the height) each pixel lands on the row below the half-way point,
+// in the other it is sharp where the content box has the cell's parity (odd, for the
+// engine's figures). The white copy of an embossed figure reaches one pixel past the cell
+// into the padding.
+std::string figure_layers(const Image &image, int cell_width, int cell_height, bool tall) {
+  const int along = tall ? image.height : image.width;  // the free direction
+  const int across = tall ? image.width : image.height;
+  const int cell_along = tall ? cell_height : cell_width;
+  const int cell_across = tall ? cell_width : cell_height;
+  const auto pixel = [&](int a, int c) {
+    return image.argb[static_cast<std::size_t>(tall ? a * image.width + c : c * image.width + a)];
+  };
+  const auto profile = [&](int c) {
+    std::vector<std::uint32_t> line;
+    for (int a = 0; a < along; ++a) line.push_back(pixel(a, c));
+    return line;
+  };
+  const auto px = [](double v) {
+    char text[48];
+    std::snprintf(text, sizeof text, "calc(50%% %c %gpx)", v < 0 ? '-' : '+', v < 0 ? -v : v);
+    return std::string(text);
+  };
+  const auto colour = [](std::uint32_t argb) {
+    char text[16];
+    std::snprintf(text, sizeof text, "#%06x", argb & 0xffffffu);
+    return std::string(text);
+  };
+  std::string images, positions, sizes;
+  for (int c = 0; c < across;) {
+    const std::vector<std::uint32_t> line = profile(c);
+    int end = c + 1;
+    while (end < across && profile(end) == line) ++end;
+    if (std::any_of(line.begin(), line.end(), [](std::uint32_t v) { return v != 0; })) {
+      std::string stops;
+      for (int a = 0; a < along;) {
+        int run = a + 1;
+        while (run < along && line[static_cast<std::size_t>(run)] == line[static_cast<std::size_t>(a)]) ++run;
+        if (line[static_cast<std::size_t>(a)] != 0) {
+          const std::string from = px(a - cell_along / 2.0 - 0.25);
+          const std::string to = px(run - cell_along / 2.0 - 0.25);
+          const std::string ink = colour(line[static_cast<std::size_t>(a)]);
+          stops += ", transparent " + from + ", " + ink + " " + from + ", " + ink + " " + to +
+                   ", transparent " + to;
+        }
+        a = run;
+      }
+      const int width = end - c;
+      const std::string offset = px(c + (width - cell_across) / 2.0);
+      images += std::string(images.empty() ? "" : ", ") + "linear-gradient(" +
+                (tall ? "to bottom" : "to right") + stops + ")";
+      // A pixel longer than the box at both ends, for an embossed figure's white copy.
+      positions += std::string(positions.empty() ? "" : ", ") +
+                   (tall ? offset + " 50%" : "50% " + offset);
+      const std::string length = "calc(100% + 2px)", breadth = std::to_string(width) + "px";
+      sizes += std::string(sizes.empty() ? "" : ", ") +
+               (tall ? breadth + " " + length : length + " " + breadth);
+    }
+    c = end;
+  }
+  return "background-image: " + images + "; background-position: " + positions +
+         "; background-size: " + sizes +
+         "; background-repeat: no-repeat; background-origin: content-box; "
+         "background-clip: border-box";
+}
+
+// The sheet with each {{NAME}} (or {{NAME wide}}, for a node whose width is free) replaced
+// by the figure of image NAME as background layers, the names in `named`; false for a
+// name no image has.
+bool expand_figures(const std::string &sheet, const Painter &p, std::string *out,
+                    std::set<std::string> *named, std::string *error) {
+  out->clear();
+  std::size_t at = 0;
+  for (std::size_t open; (open = sheet.find("{{", at)) != std::string::npos;) {
+    const std::size_t close = sheet.find("}}", open);
+    if (close == std::string::npos) {
+      *error = "an unclosed {{ in the sheet";
+      return false;
+    }
+    std::string name = sheet.substr(open + 2, close - open - 2);
+    const bool wide = name.size() > 5 && name.compare(name.size() - 5, 5, " wide") == 0;
+    if (wide) name.resize(name.size() - 5);
+    const Image *image = p.drawn(name);
+    if (image == nullptr) {
+      *error = "the sheet names a figure that is not drawn: " + name;
+      return false;
+    }
+    const auto [cell_width, cell_height] = p.cell_of(name);
+    *out += sheet.substr(at, open - at) + figure_layers(*image, cell_width, cell_height, !wide);
+    named->insert(name);
+    at = close + 2;
+  }
+  *out += sheet.substr(at);
+  return true;
+}
+
+// GTK's public colour names, which programs' own CSS uses, as the sheet's colours. A window
+// without the focus keeps its colours, selected rows included (as GTK+ 1.2 draws them).
+constexpr struct {
+  const char *name, *colour;
+} kPublicColours[] = {
+    {"theme_bg_color", "bg_normal"},
+    {"theme_fg_color", "fg_normal"},
+    {"theme_base_color", "base_normal"},
+    {"theme_text_color", "text_normal"},
+    {"theme_selected_bg_color", "bg_selected"},
+    {"theme_selected_fg_color", "fg_selected"},
+    {"insensitive_bg_color", "bg_insensitive"},
+    {"insensitive_fg_color", "fg_insensitive"},
+    {"insensitive_base_color", "base_insensitive"},
+    {"theme_unfocused_bg_color", "bg_normal"},
+    {"theme_unfocused_fg_color", "fg_normal"},
+    {"theme_unfocused_base_color", "base_normal"},
+    {"theme_unfocused_text_color", "text_normal"},
+    {"theme_unfocused_selected_bg_color", "bg_selected"},
+    {"theme_unfocused_selected_fg_color", "fg_selected"},
+    {"borders", "dark_normal"},
+    {"unfocused_borders", "dark_normal"},
+    {"warning_color", "warning_fg_normal"},
+    {"error_color", "error_fg_normal"},
+    {"success_color", "success_fg_normal"},
+};
+
+// Whether the sheet names the colour: "@name", not as the start of a longer name.
+bool uses(const std::string &sheet, const std::string &name) {
+  const std::string at = "@" + name;
+  for (std::size_t i = sheet.find(at); i != std::string::npos; i = sheet.find(at, i + 1)) {
+    const char next = i + at.size() < sheet.size() ? sheet[i + at.size()] : ' ';
+    if (!std::isalnum(static_cast<unsigned char>(next)) && next != '_') return true;
+  }
+  return false;
+}
+
+// The sheet's colours: those of each style by role and state, and GTK's shades of bg, that
+// the sheet or a public name uses; the table's colours for GTK 3 alone ("brindle-error"
+// as "error_fg_normal"); then the public names.
+struct SheetStyle {
+  const char *table_name;  // the style in theme/colours
+  const char *prefix;      // of its colours' names in the sheet
+  GtkStyle *style;
+};
+
+std::string colour_block(const std::vector<SheetStyle> &styles, const std::vector<Colour> &table,
+                         const std::string &sheet) {
   std::string block =
       "/* Brindle's colours, written from theme/colours when the theme is built. */\n";
-  char line[96];
-  const auto define = [&](const std::string &name, const GdkColor &c) {
-    std::snprintf(line, sizeof line, "@define-color %s #%06x;\n", name.c_str(), host::rgb_of(c));
+  char line[128];
+  const auto define = [&](const std::string &name, std::uint32_t rgb) {
+    bool wanted = uses(sheet, name);
+    for (const auto &p : kPublicColours) wanted = wanted || name == p.colour;
+    if (!wanted) return;
+    std::snprintf(line, sizeof line, "@define-color %s #%06x;\n", name.c_str(), rgb);
     block += line;
   };
-  for (const auto &[prefix, style] : styles) {
+  for (const SheetStyle &sheet_style : styles) {
+    const GtkStyle *style = sheet_style.style;
     for (int s = 0; s < 5; ++s) {
-      const std::string st = kStates[s];
-      define(prefix + "bg_" + st, style->bg[s]);
-      define(prefix + "fg_" + st, style->fg[s]);
-      define(prefix + "base_" + st, style->base[s]);
-      define(prefix + "text_" + st, style->text[s]);
-      define(prefix + "light_" + st, style->light[s]);
-      define(prefix + "dark_" + st, style->dark[s]);
+      const std::string st = std::string("_") + kStates[s], pre = sheet_style.prefix;
+      define(pre + "bg" + st, host::rgb_of(style->bg[s]));
+      define(pre + "fg" + st, host::rgb_of(style->fg[s]));
+      define(pre + "base" + st, host::rgb_of(style->base[s]));
+      define(pre + "text" + st, host::rgb_of(style->text[s]));
+      define(pre + "light" + st, host::rgb_of(style->light[s]));
+      define(pre + "dark" + st, host::rgb_of(style->dark[s]));
     }
   }
-  define("black", styles.front().second->black);
-  define("white", styles.front().second->white);
+  for (const Colour &c : table) {
+    bool loaded = false;
+    for (const SheetStyle &style : styles) loaded = loaded || c.style == style.table_name;
+    if (!loaded && c.style.rfind("brindle-", 0) == 0)
+      define(c.style.substr(8) + "_" + c.role + "_" + kStates[c.state], c.rgb);
+  }
+  define("black", host::rgb_of(styles.front().style->black));
+  define("white", host::rgb_of(styles.front().style->white));
+  block += "\n/* GTK's public names. */\n";
+  for (const auto &p : kPublicColours)
+    block += std::string("@define-color ") + p.name + " @" + p.colour + ";\n";
   return block + "\n";
 }
 
@@ -322,11 +562,12 @@ int main(int argc, char **argv) {
     return 1;
   }
   // The sheet's names of their colours begin with these.
-  const std::vector<std::pair<std::string, GtkStyle *>> styles = {
-      {"", theme.main}, {"menu_", theme.menu}, {"tooltip_", theme.tooltips}};
+  const std::vector<SheetStyle> styles = {{"brindle", "", theme.main},
+                                          {"brindle-menu", "menu_", theme.menu},
+                                          {"brindle-tooltips", "tooltip_", theme.tooltips}};
 
-  Painter painter(dir + "/images");
-  draw_images(painter, styles[0].second, styles[1].second);
+  Painter painter(dir + "/images", sheet.str());
+  draw_images(painter, theme.main, theme.menu);
   int status = 0;
   if (!painter.ok()) {
     std::fprintf(stderr, "%s\n", painter.error().c_str());
@@ -336,15 +577,26 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "%s: %s\n", m.domain.c_str(), m.text.c_str());
     status = 1;
   }
+  std::string expanded;
+  std::set<std::string> figures;
+  if (status == 0 && !expand_figures(sheet.str(), painter, &expanded, &figures, &error)) {
+    std::fprintf(stderr, "%s: %s\n", argv[2], error.c_str());
+    status = 1;
+  }
   if (status == 0) {
     const std::string path = dir + "/gtk.css";
     std::ofstream out(path + ".new");
-    out << colour_block(styles) << with_scaled_images(with_tiled_edges(sheet.str()));
+    out << colour_block(styles, colours, expanded) << with_scaled_images(with_tiled_edges(expanded));
     out.close();
     if (!out || std::rename((path + ".new").c_str(), path.c_str()) != 0) {
       std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
       status = 1;
     }
+    // A figure the sheet shows only as layers is not shipped as an image.
+    for (const std::string &name : figures)
+      if (expanded.find("images/" + name + ".png") == std::string::npos)
+        for (const char *suffix : {".png", "@2.png"})
+          std::filesystem::remove(dir + "/images/" + name + suffix, made);
   }
   brindle_gtk3::unload_theme(&theme);
   host::close_display();

@@ -534,6 +534,15 @@ void draw_trough_background(GtkStyle *style, GdkWindow *window) {
 
 }  // namespace
 
+// Light in every state; only the frame sees the state.
+void progress_trough_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                            gint shadow, GdkRectangle *area, GtkWidget *widget, Detail detail,
+                            gint x, gint y, gint width, gint height) {
+  fill_clipped(window, gc_of(style, Role::light, normal), area, x, y, width, height);
+  brindle_hand_on_paint_shadow(style, window, state_type, shadow, area, widget, detail, x, y,
+                               width, height);
+}
+
 void box_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
                 GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
                 gint width, gint height) {
@@ -541,10 +550,8 @@ void box_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gin
 
   if (detail_is(detail, "trough")) {
     if (widget_is_progress_bar(widget)) {
-      // Light in every state; only the frame sees the state.
-      fill_clipped(window, gc_of(style, Role::light, normal), area, x, y, width, height);
-      brindle_hand_on_paint_shadow(style, window, state_type, shadow, area, widget, detail, x,
-                                   y, width, height);
+      progress_trough_figure(style, window, state_type, shadow, area, widget, detail, x, y,
+                             width, height);
     } else if (drawable_is_pixmap(window)) {
       draw_trough_dither(style, window, area, x, y, width, height);
     } else {
@@ -615,32 +622,85 @@ void shared::draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType stat
 }
 
 // ---------------------------------------------------------------------------------------
-// Check and option indicators: fixed colours of the normal state, whatever the widget's.
+// Check and option indicators: fixed colours of the normal state, whatever the widget's,
+// but for the look the toolkit gives a pressed or insensitive one.
 //
 // GTK asks for these only from check and radio buttons and their menu items, which pass a
 // realised window and the indicator's own size: the two methods check no argument and take
 // no size from the window, and so cost no more than their drawing.
 
+MarkPen mark_pen(GtkStyle *style, GdkGC *plain, bool insensitive) {
+  if (!twin_indicators || !insensitive) return {plain, nullptr};
+  return {gc_of(style, Role::fg, GTK_STATE_INSENSITIVE), gc_of(style, Role::white, normal)};
+}
+
+void draw_mark_triangle(GdkWindow *window, const MarkPen &pen, GdkRectangle *area,
+                        const GdkPoint *points) {
+  const auto triangle = [&](GdkGC *gc, Wide d) {
+    GdkPoint moved[3];
+    // GDK's point holds 16 bits in GTK+ 1.2 and an int in GTK 2: taken to its width.
+    using Coordinate = decltype(GdkPoint::x);
+    for (int i = 0; i < 3; ++i)
+      moved[i] = {static_cast<Coordinate>(Wide{points[i].x} + d),
+                  static_cast<Coordinate>(Wide{points[i].y} + d)};
+    gdk_draw_polygon(window, gc, TRUE, moved, 3);
+    gdk_draw_polygon(window, gc, FALSE, moved, 3);
+  };
+  draw_mark(area, pen, triangle);
+}
+
+namespace {
+
+// The field: white, the background of a pressed one, the insensitive background.
+GdkGC *field_gc(const GtkStyle *style, IndicatorLook look) {
+  switch (look) {
+    case IndicatorLook::pressed: return gc_of(style, Role::bg, GTK_STATE_ACTIVE);
+    case IndicatorLook::insensitive: return gc_of(style, Role::bg, GTK_STATE_INSENSITIVE);
+    case IndicatorLook::plain: break;
+  }
+  return gc_of(style, Role::light, normal);
+}
+
+// The bar of a partly checked indicator: across the field less one pixel at each end, two
+// rows thick on an even field and three on an odd one, through its middle.
+void draw_partly_checked_bar(GdkWindow *window, GdkRectangle *area, const MarkPen &pen, Wide x,
+                             Wide y, Wide width, Wide height) {
+  const Wide thickness = std::min<Wide>(height, height % 2 == 0 ? 2 : 3);
+  const Wide inset = width > 4 ? 1 : 0;
+  draw_mark(area, pen, [&](GdkGC *gc, Wide d) {
+    draw_rectangle(window, gc, true, x + inset + d, y + (height - thickness) / 2 + d,
+                   width - 2 * inset, thickness);
+  });
+}
+
+}  // namespace
+
 void check_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
                   GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
-                  gint width, gint height) {
-  GdkGC *black = gc_of(style, Role::black, normal);
-  GdkGC *field = gc_of(style, Role::light, normal);
-  ClipScope clip(area, {black, field}, Extent{x, y, width, height});
+                  gint width, gint height, IndicatorLook look) {
+  GdkGC *field = field_gc(style, look);
+  const MarkPen pen =
+      mark_pen(style, gc_of(style, Role::black, normal), look == IndicatorLook::insensitive);
+  ClipScope clip(area, {pen.gc, field}, Extent{x, y, width, height});
   draw_rectangle(window, field, true, x, y, width, height);
 
   // The mark is three passes of a long and a short stroke meeting at the vertex; on a
   // field narrower than 2 or lower than 4 it would leave the field, so it is not drawn.
+  // Its white copy ends on the field's last row and column.
   if (shadow == GTK_SHADOW_IN && width >= 2 && height >= 4) {
     const Wide vx = Wide{x} + 1 + (Wide{width} - 2) / 3;
     const Wide ky = Wide{y} + (2 * (Wide{height} - 2)) / 3;
     const Wide right = Wide{x} + width - 2;
-    LineRun run(window);
-    for (Wide pass = 0; pass < 3; ++pass) {
-      const Wide vy = Wide{y} + height - 4 + pass;
-      draw_line(run, black, right, Wide{y} + 1 + pass, vx, vy);
-      draw_line(run, black, Wide{x} + 1, ky - 1 + pass, vx, vy);
-    }
+    draw_mark(area, pen, [&](GdkGC *gc, Wide d) {
+      LineRun run(window);
+      for (Wide pass = 0; pass < 3; ++pass) {
+        const Wide vy = Wide{y} + height - 4 + pass;
+        draw_line(run, gc, right + d, Wide{y} + 1 + pass + d, vx + d, vy + d);
+        draw_line(run, gc, Wide{x} + 1 + d, ky - 1 + pass + d, vx + d, vy + d);
+      }
+    });
+  } else if (twin_indicators && shadow == GTK_SHADOW_ETCHED_IN) {
+    draw_partly_checked_bar(window, area, pen, x, y, width, height);
   }
   clip.release();
 
@@ -655,14 +715,15 @@ void shared::draw_check(GtkStyle *style, GdkWindow *window, GtkStateType state_t
                         GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                         Detail detail, gint x, gint y, gint width, gint height) {
   check_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
-               width, height);
+               width, height, indicator_look(state_type, detail));
 }
 
 // Every figure is drawn as an outline and then filled. Empty figures (the centre below
-// 3 pixels, the dot below 7) are skipped.
+// 3 pixels, the dot below 7) are skipped. A partly checked radio shows the bar in place of
+// the dot, inside the field.
 void option_figure(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type*/,
                    gint shadow, GdkRectangle *area, GtkWidget * /*widget*/, Detail /*detail*/,
-                   gint x, gint y, gint width, gint height) {
+                   gint x, gint y, gint width, gint height, IndicatorLook look) {
   constexpr gint deg45 = 45 * 64;
   constexpr gint deg180 = 180 * 64;
   constexpr gint deg225 = 225 * 64;
@@ -672,23 +733,32 @@ void option_figure(GtkStyle *style, GdkWindow *window, GtkStateType /*state_type
   GdkGC *bg = gc_of(style, Role::bg, normal);
   GdkGC *dark = gc_of(style, Role::dark, normal);
   GdkGC *black = gc_of(style, Role::black, normal);
-  ClipScope clip(area, {light, bg, dark, black});
+  GdkGC *field = field_gc(style, look);
+  const MarkPen pen = mark_pen(style, black, look == IndicatorLook::insensitive);
 
-  const auto figure = [&](GdkGC *gc, Wide inset, gint angle1, gint angle2) {
-    const Wide fx = Wide{x} + inset;
-    const Wide fy = Wide{y} + inset;
+  const auto figure = [&](GdkGC *gc, Wide inset, gint angle1, gint angle2, Wide d = 0) {
+    const Wide fx = Wide{x} + inset + d;
+    const Wide fy = Wide{y} + inset + d;
     const Wide fw = Wide{width} - 2 * inset;
     const Wide fh = Wide{height} - 2 * inset;
     if (fw <= 0 || fh <= 0) return;
     draw_arc(window, gc, false, fx, fy, fw, fh, angle1, angle2);
     draw_arc(window, gc, true, fx, fy, fw, fh, angle1, angle2);
   };
+  // The twins' field and pen, where they are none of the ring's GCs, are clipped too.
+  ClipScope clip(area, {light, bg, dark, black});
+  ClipScope field_clip(field != light ? area : nullptr, {field});
+  ClipScope pen_clip(pen.gc != black ? area : nullptr, {pen.gc});
   figure(dark, -1, deg45, deg225);
   figure(light, -1, deg225, deg180);
   figure(black, 0, deg45, deg225);
   figure(bg, 0, deg225, deg180);
-  figure(light, 1, 0, deg360);
-  if (shadow == GTK_SHADOW_IN) figure(black, 3, 0, deg360);
+  figure(field, 1, 0, deg360);
+  if (shadow == GTK_SHADOW_IN)
+    draw_mark(area, pen, [&](GdkGC *gc, Wide d) { figure(gc, 3, 0, deg360, d); });
+  else if (twin_indicators && shadow == GTK_SHADOW_ETCHED_IN)
+    draw_partly_checked_bar(window, area, pen, Wide{x} + 1, Wide{y} + 1, Wide{width} - 2,
+                            Wide{height} - 2);
 }
 
 [[gnu::flatten]]
@@ -696,7 +766,7 @@ void shared::draw_option(GtkStyle *style, GdkWindow *window, GtkStateType state_
                          GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                          Detail detail, gint x, gint y, gint width, gint height) {
   option_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
-                width, height);
+                width, height, indicator_look(state_type, detail));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -713,6 +783,7 @@ void arrow_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, g
   if (fill && !menuitem)
     box_figure(style, window, state_type, shadow, area, widget, detail, x, y, width, height);
 
+  const MarkPen pen = mark_pen(style, gc, state_type == GTK_STATE_INSENSITIVE);
   const Wide inset_x = menuitem ? 1 : style_xthickness(style);
   const Wide inset_y = menuitem ? 1 : style_ythickness(style);
   const Wide ax = Wide{x} + inset_x;
@@ -750,10 +821,9 @@ void arrow_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, g
       known = false;
   }
   // Clipped for every arrow type, as the triangle would be.
-  ClipScope clip(area, {gc}, known ? bounds_of(points) : unknown_extent);
+  ClipScope clip(area, {pen.gc}, known ? bounds_of(points) : unknown_extent);
   if (!known) return;
-  gdk_draw_polygon(window, gc, TRUE, points.data(), 3);
-  gdk_draw_polygon(window, gc, FALSE, points.data(), 3);
+  draw_mark_triangle(window, pen, area, points.data());
 }
 
 [[gnu::flatten]]

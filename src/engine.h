@@ -6,6 +6,9 @@
 
 #include <gtk/gtk.h>
 
+#include <cstring>
+
+#include "call_frame.h"
 #include "toolkit.h"
 
 namespace brindle {
@@ -30,15 +33,63 @@ void diamond_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 void box_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
                 GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
                 gint width, gint height);
+// A progress bar's trough, for a box whose size is resolved.
+void progress_trough_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                            gint shadow, GdkRectangle *area, GtkWidget *widget, Detail detail,
+                            gint x, gint y, gint width, gint height);
 void flat_box_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                      GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
                      gint width, gint height);
+// How a check or radio indicator shows its widget's state. GTK+ 1.2's keep the normal
+// look in every state (plain); the twins' field takes the background while the indicator
+// is held down, and an insensitive one has the insensitive background for its field and its
+// mark drawn as insensitive text is (see draw_mark).
+enum class IndicatorLook : unsigned char { plain, pressed, insensitive };
+
+// The look of the state a caller passes: plain in GTK+ 1.2, whose check buttons pass
+// ACTIVE when checked. In the twins' form a check or radio button passes ACTIVE while it is
+// held down (a tree view's toggle passes it for a selected row of a view without the focus,
+// a menu item never).
+inline IndicatorLook indicator_look(GtkStateType state_type, const gchar *detail) {
+  if (!twin_indicators) return IndicatorLook::plain;
+  if (state_type == GTK_STATE_INSENSITIVE) return IndicatorLook::insensitive;
+  const bool button = detail != nullptr && (std::strcmp(detail, "checkbutton") == 0 ||
+                                            std::strcmp(detail, "radiobutton") == 0);
+  return button && state_type == GTK_STATE_ACTIVE ? IndicatorLook::pressed
+                                                  : IndicatorLook::plain;
+}
+
+// Check and radio indicators inside their frame or outer ring. In the twins' form, a
+// partly checked one (GTK_SHADOW_ETCHED_IN) shows a bar across its field.
 void check_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
                   GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
-                  gint width, gint height);
+                  gint width, gint height, IndicatorLook look);
 void option_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
                    GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
-                   gint width, gint height);
+                   gint width, gint height, IndicatorLook look);
+
+// A mark (an indicator's check, dot or bar, an arrow) in its GC; in the twins' form an
+// insensitive one is drawn as insensitive text: fg of INSENSITIVE over a white copy one
+// pixel right and down. `emboss` is that copy's GC, or NULL for none.
+struct MarkPen {
+  GdkGC *gc;
+  GdkGC *emboss;
+};
+MarkPen mark_pen(GtkStyle *style, GdkGC *plain, bool insensitive);
+// Draws a mark with draw(gc, offset), the white copy first, one pixel right and down; the
+// caller has clipped the pen's own GC.
+template <typename Draw>
+void draw_mark(GdkRectangle *area, const MarkPen &pen, Draw draw) {
+  if (pen.emboss != nullptr) {
+    ClipScope clip(area, {pen.emboss});
+    draw(pen.emboss, Wide{1});
+  }
+  draw(pen.gc, Wide{0});
+}
+// A filled and outlined triangle of three points in the pen; the caller has clipped the
+// pen's own GC to the area.
+void draw_mark_triangle(GdkWindow *window, const MarkPen &pen, GdkRectangle *area,
+                        const GdkPoint *points);
 void arrow_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
                   GdkRectangle *area, GtkWidget *widget, Detail detail, gint arrow_type,
                   gint fill, gint x, gint y, gint width, gint height);

@@ -3,7 +3,8 @@
 // twice: against the stand-in GTK+ 1.2 with the GTK+ 1.2 engine, and against GTK 2 with
 // the twin. Each build writes every cell's pixels, row by row as RGB bytes, to the file it
 // is given, and prints one line per cell ("name width height"); the two must agree.
-// Both take their colours from the GTK+ 1.2 theme (theme/gtkrc, BRINDLE_THEME_GTKRC), each
+// The GTK+ 1.2 side's engine is built with the twin's indicator forms (insensitive, pressed
+// and partly checked, which GTK+ 1.2 has not). Both take their colours from the GTK+ 1.2 theme (theme/gtkrc, BRINDLE_THEME_GTKRC), each
 // with its toolkit's reader of resource files; text is drawn in the X core font "fixed".
 
 #include <gtk/gtk.h>
@@ -82,11 +83,6 @@ std::vector<Cell> cells() {
             for (bool clipped : {false, true}) {
               // One clipped cell per row, in the normal state and the shadow type out.
               if (clipped && (state != 0 || shadow != (kind.shadows ? 2 : 0))) continue;
-              // GTK 2 asks for a partly checked indicator with an etched shadow, a state
-              // GTK+ 1.2's indicators do not have (the widget tests show it).
-              if ((kind.method == Method::check || kind.method == Method::option) &&
-                  shadow == GTK_SHADOW_ETCHED_IN)
-                continue;
               std::string name = std::string(kind.name) + "/" + (d != nullptr ? d : "NULL") +
                                  "/v" + std::to_string(variant) + "/state" +
                                  std::to_string(state) + "/shadow" + std::to_string(shadow) +

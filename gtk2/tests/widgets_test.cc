@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -227,7 +229,7 @@ TEST_F(Widgets, ACheckedCheckButtonsFrameTakesTheActiveColours) {
 
 // Tree rows as GTK+ 1.2's lists painted theirs: the others in the base colour, the selected
 // row (of a view without the focus) in the ACTIVE base; the open row's expander a square
-// with a minus.
+// with a minus, whose field changes under the pointer.
 TEST_F(Widgets, TreeRowsAndExpandersLookLikeGtk12Lists) {
   GtkTreeView *view = GTK_TREE_VIEW(gallery->tree);
   const Pixels p = read(gallery->window->window);
@@ -280,6 +282,28 @@ TEST_F(Widgets, TreeRowsAndExpandersLookLikeGtk12Lists) {
   }
   // Across the middle row: base, the frame, the field, the minus, the field, the frame.
   EXPECT_NE(row.find("FWFFFFFFFWF"), std::string::npos) << row;
+
+  // Under the pointer, as GTK sees it from a motion over the square, the field takes the
+  // prelight background.
+  const std::size_t square = row.find("FWFFFFFFFWF");
+  ASSERT_NE(square, std::string::npos);
+  gint bx = 0;
+  gint by = 0;
+  gtk_tree_view_convert_widget_to_bin_window_coords(view, x + int(square) + 5, y, &bx, &by);
+  GdkEvent *motion = gdk_event_new(GDK_MOTION_NOTIFY);
+  motion->motion.window = GDK_WINDOW(g_object_ref(gtk_tree_view_get_bin_window(view)));
+  motion->motion.x = bx;
+  motion->motion.y = by;
+  gtk_main_do_event(motion);
+  gdk_event_free(motion);
+  settle();
+  const Pixels prelit = read(gallery->window->window);
+  EXPECT_EQ(prelit.at(r.x + x + int(square) + 1, r.y + y), style->bg[GTK_STATE_PRELIGHT].pixel);
+  GdkEvent *leave = gdk_event_new(GDK_LEAVE_NOTIFY);
+  leave->crossing.window = GDK_WINDOW(g_object_ref(gtk_tree_view_get_bin_window(view)));
+  gtk_main_do_event(leave);
+  gdk_event_free(leave);
+  settle();
 }
 
 // GTK 2 draws a button into its parent's window: the button's background pixmap is laid
@@ -403,12 +427,6 @@ GdkRectangle bounds(const GdkRectangle &r, Keep keep) {
   return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-bool contains(const GdkRectangle &outer, const GdkRectangle &inner) {
-  return inner.x >= outer.x && inner.y >= outer.y &&
-         inner.x + inner.width <= outer.x + outer.width &&
-         inner.y + inner.height <= outer.y + outer.height;
-}
-
 // An indicator's field: inside the frame (or the outer ring) of the figure found in `where`,
 // whose first pixel shows the background around it.
 GdkRectangle indicator_field(const Pixels &p, const GdkRectangle &where, int thickness) {
@@ -507,44 +525,374 @@ TEST_F(Widgets, AnUnsortedHeaderIsEmptyAndTheStatusBarHasItsGrip) {
   EXPECT_GE(dark, 2 * 3 * 3);
 }
 
-// Two indicators of the same kind and state differ only by their mark: the pixels that
-// differ lie within the field (inside the check box's frame, the radio button's rings) of
-// the one without a mark, and they are black. Insensitive indicators keep GTK+ 1.2's normal colours; a partly checked
-// one shows a bar.
-TEST_F(Widgets, IndicatorsDifferOnlyByTheirMark) {
+// The pixels of `r` that are not as the insensitive figure makes them from its sensitive
+// twin: every pixel of the mark (black in the sensitive one, within `r`) in fg[INSENSITIVE], a white
+// copy of it one pixel right and down, the rest of a white field in bg[INSENSITIVE], and
+// every other pixel as it was.
+// On failure, `picture` shows the insensitive one by rows: 'K' black, 'g' fg[INSENSITIVE],
+// 'w' white, 'b' bg[INSENSITIVE], '?' other colours; upper case where it is unlike.
+int unlike_insensitive_figure(const Pixels &sensitive, const Pixels &insensitive,
+                              const GdkRectangle &r, GtkStyle *style, std::string *picture) {
+  const guint32 black = style->black.pixel;
+  const guint32 white = style->white.pixel;
+  const guint32 grey = style->fg[GTK_STATE_INSENSITIVE].pixel;
+  const guint32 bg = style->bg[GTK_STATE_INSENSITIVE].pixel;
+  int unlike = 0;
+  for (int y = r.y; y < r.y + r.height; ++y) {
+    for (int x = r.x; x < r.x + r.width; ++x) {
+      const guint32 was = sensitive.at(x, y);
+      const bool copy = inside(r, x - 1, y - 1) && sensitive.at(x - 1, y - 1) == black;
+      const guint32 expected = was == black ? grey : copy ? white : was == white ? bg : was;
+      const guint32 is = insensitive.at(x, y);
+      const char letter = is == black ? 'k' : is == grey ? 'g' : is == white ? 'w'
+                          : is == bg  ? 'b' : '?';
+      *picture += is == expected ? letter : static_cast<char>(std::toupper(letter));
+      unlike += is != expected;
+    }
+    *picture += '\n';
+  }
+  return unlike;
+}
+
+GtkWidget *find_arrow(GtkWidget *widget) {
+  if (GTK_IS_ARROW(widget)) return widget;
+  GtkWidget *found = nullptr;
+  if (GTK_IS_CONTAINER(widget))
+    gtk_container_forall(GTK_CONTAINER(widget), [](GtkWidget *child, gpointer data) {
+      auto *result = static_cast<GtkWidget **>(data);
+      if (*result == nullptr) *result = find_arrow(child);
+    }, &found);
+  return found;
+}
+
+// A child window's rectangle in its toplevel's window.
+GdkRectangle window_in_toplevel(GdkWindow *window, GtkWidget *toplevel) {
+  gint x = 0, y = 0, ox = 0, oy = 0, width = 0, height = 0;
+  gdk_window_get_origin(window, &x, &y);
+  gdk_window_get_origin(toplevel->window, &ox, &oy);
+  gdk_drawable_get_size(window, &width, &height);
+  return {x - ox, y - oy, width, height};
+}
+
+// Each insensitive indicator and arrow against its sensitive twin, the same widget made
+// insensitive (or its range at its limit) in place: the two differ, and the insensitive one
+// is the figure insensitive text has, in the mark's place.
+TEST_F(Widgets, InsensitiveIndicatorsAndArrowsAreDrawnAsInsensitiveText) {
+  GtkTreeView *view = GTK_TREE_VIEW(gallery->tree);
+  GtkTreeViewColumn *toggles = gtk_tree_view_get_column(view, 1);
+  GList *renderers = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(toggles));
+  GObject *toggle = G_OBJECT(renderers->data);
+  g_list_free(renderers);
+  GtkAdjustment *stepped = gtk_range_get_adjustment(GTK_RANGE(gallery->scrollbars[1]));
+  GtkAdjustment *spun = gtk_spin_button_get_adjustment(GTK_SPIN_BUTTON(gallery->spin));
+
+  const auto left_of_label = [](GtkWidget *w) {
+    const GdkRectangle r = in_toplevel(w);
+    return GdkRectangle{r.x, r.y, in_toplevel(gtk_bin_get_child(GTK_BIN(w))).x - r.x,
+                        r.height};
+  };
+  const auto field_of = [](GtkWidget *w, GdkRectangle where) {
+    return [w, where](const Pixels &p) { return indicator_field(p, where, w->style->xthickness); };
+  };
+  const auto sensitive = [](GtkWidget *w) {
+    return [w](bool on) { gtk_widget_set_sensitive(w, on); };
+  };
   struct Case {
     const char *name;
-    GtkWidget *marked;
-    GtkWidget *plain;
+    GtkWidget *widget;
+    bool in_menu;
+    std::function<void(bool)> make_sensitive;
+    std::function<GdkRectangle(const Pixels &)> where;
   };
+  // Row 1's toggle, partly on and not selected.
+  GtkTreePath *row = gtk_tree_path_new_from_string("1");
+  GdkRectangle cell;
+  gtk_tree_view_get_background_area(view, row, toggles, &cell);
+  gtk_tree_path_free(row);
+  gint cx = 0, cy = 0;
+  gtk_tree_view_convert_bin_window_to_widget_coords(view, cell.x, cell.y, &cx, &cy);
+  const GdkRectangle tree = in_toplevel(gallery->tree);
+  const GdkRectangle vbar = in_toplevel(gallery->scrollbars[1]);
+  const GdkRectangle panel = window_in_toplevel(GTK_SPIN_BUTTON(gallery->spin)->panel,
+                                                gallery->window);
+  GtkWidget *combo_arrow = find_arrow(gallery->combo);
+  ASSERT_NE(combo_arrow, nullptr);
+  const GdkRectangle arrow = in_toplevel(combo_arrow);
   const Case cases[] = {
-      {"insensitive check", gallery->insensitive_checked, gallery->insensitive_unchecked},
-      {"insensitive radio", gallery->insensitive_radio_on, gallery->insensitive_radio_off},
-      {"partly checked", gallery->partly, gallery->unchecked},
+      {"check button", gallery->checked, false, sensitive(gallery->checked),
+       field_of(gallery->checked, left_of_label(gallery->checked))},
+      // Inside the round field: its corners are the rings'.
+      {"radio button", gallery->insensitive_radio_on, false,
+       sensitive(gallery->insensitive_radio_on),
+       [radio = left_of_label(gallery->insensitive_radio_on)](const Pixels &p) {
+         const GdkRectangle f = indicator_field(p, radio, 2);
+         return GdkRectangle{f.x + 1, f.y + 1, f.width - 2, f.height - 2};
+       }},
+      {"tree toggle", gallery->tree, false,
+       [toggle](bool on) { g_object_set(toggle, "activatable", on, nullptr); },
+       field_of(gallery->tree, {tree.x + cx, tree.y + cy, cell.width, cell.height})},
+      {"check menu item", gallery->check_item, true, sensitive(gallery->check_item),
+       field_of(gallery->check_item, left_of_label(gallery->check_item))},
+      {"combo box arrow", gallery->combo, false, sensitive(gallery->combo),
+       [arrow](const Pixels &) {
+         return GdkRectangle{arrow.x, arrow.y, arrow.width + 1, arrow.height + 1};
+       }},
+      {"spin button's arrow at its limit", gallery->spin, false,
+       [spun](bool on) { gtk_adjustment_set_value(spun, on ? 50 : 0); },
+       // The lower half, inside its frame.
+       [panel](const Pixels &) {
+         return GdkRectangle{panel.x + 2, panel.y + panel.height / 2 + 2, panel.width - 4,
+                             panel.height / 2 - 4};
+       }},
+      {"stepper at its end", gallery->scrollbars[1], false,
+       [stepped](bool on) { gtk_adjustment_set_value(stepped, on ? 30 : 0); },
+       // The first stepper, 11 x 11, inside its frame but for the copy's last column and row.
+       [vbar](const Pixels &) { return GdkRectangle{vbar.x + 4, vbar.y + 4, 8, 8}; }},
   };
-  const Pixels p = read(gallery->window->window);
   for (const Case &c : cases) {
-    GtkStyle *style = c.plain->style;
-    const GdkRectangle a = in_toplevel(c.marked);
-    const GdkRectangle b = in_toplevel(c.plain);
-    ASSERT_EQ(a.height, b.height) << c.name;
-    // The indicator lies left of the label.
-    const int width = in_toplevel(gtk_bin_get_child(GTK_BIN(c.plain))).x - b.x;
-    const GdkRectangle strip{b.x, b.y, width, b.height};
-    const GdkRectangle field = indicator_field(p, strip, style->xthickness);
-    const auto differs = [&](int x, int y) { return p.at(x, y) != p.at(x - b.x + a.x, y - b.y + a.y); };
-    const GdkRectangle mark = bounds(strip, differs);
-    ASSERT_GT(mark.width, 0) << c.name << ": no mark";
-    EXPECT_TRUE(contains(field, mark))
-        << c.name << ": field " << field.x << "," << field.y << " " << field.width << "x"
-        << field.height << ", differences " << mark.x << "," << mark.y << " " << mark.width
-        << "x" << mark.height;
-    for (int y = mark.y; y < mark.y + mark.height; ++y)
-      for (int x = mark.x; x < mark.x + mark.width; ++x)
-        if (differs(x, y)) {
-          EXPECT_EQ(p.at(x - b.x + a.x, y - b.y + a.y), style->black.pixel) << c.name;
-        }
+    const auto pixels = [&](bool on) {
+      c.make_sensitive(on);
+      if (c.in_menu) popup_menu(*gallery, 40, 40);
+      gtk_widget_queue_draw(gallery->window);
+      settle();
+      Pixels p = read(c.in_menu ? GTK_MENU(gallery->menu)->toplevel->window
+                                : gallery->window->window);
+      if (c.in_menu) {
+        gtk_menu_popdown(GTK_MENU(gallery->menu));
+        settle();
+      }
+      return p;
+    };
+    const Pixels off = pixels(false);
+    const Pixels on = pixels(true);
+    const GdkRectangle r = c.where(on);
+    ASSERT_GT(r.width, 0) << c.name;
+    int differing = 0;
+    for (int y = r.y; y < r.y + r.height; ++y)
+      for (int x = r.x; x < r.x + r.width; ++x) differing += on.at(x, y) != off.at(x, y);
+    EXPECT_GT(differing, 0) << c.name << ": as its sensitive twin";
+    std::string picture;
+    EXPECT_EQ(unlike_insensitive_figure(on, off, r, c.widget->style, &picture), 0)
+        << c.name << ":\n" << picture;
   }
+  gtk_adjustment_set_value(spun, 0);
+  gtk_adjustment_set_value(stepped, 0);
+  settle();
+}
+
+// A check or radio button held down (GTK 2 passes ACTIVE) shows its field in the
+// background of that state, as a pressed button does; let go, it is white again.
+TEST_F(Widgets, AHeldDownIndicatorShowsTheBackgroundInItsField) {
+  GtkWidget *radio = gallery->insensitive_radio_off;
+  gtk_widget_set_sensitive(radio, TRUE);
+  for (GtkWidget *w : {gallery->unchecked, radio}) {
+    const GdkRectangle r = in_toplevel(w);
+    const GdkRectangle strip{r.x, r.y, in_toplevel(gtk_bin_get_child(GTK_BIN(w))).x - r.x,
+                             r.height};
+    const auto centre = [&](const Pixels &p) {
+      const GdkRectangle f = indicator_field(p, strip, w->style->xthickness);
+      return p.at(f.x + f.width / 2, f.y + f.height / 2);
+    };
+    settle();
+    const Pixels up = read(gallery->window->window);
+    hold_down(w, true);
+    const Pixels down = read(gallery->window->window);
+    hold_down(w, false);
+    EXPECT_EQ(centre(up), w->style->white.pixel) << G_OBJECT_TYPE_NAME(w);
+    EXPECT_EQ(centre(down), w->style->bg[GTK_STATE_ACTIVE].pixel) << G_OBJECT_TYPE_NAME(w);
+  }
+  gtk_widget_set_sensitive(radio, FALSE);
+  settle();
+}
+
+// A list as file managers' places panes show one: two rows with a row-separator row
+// between them, a column of progress cells, and the first column sorted.
+struct PlacesList {
+  GtkWidget *window = nullptr;
+  GtkTreeView *view = nullptr;
+  GtkTreeViewColumn *name = nullptr;
+  GtkTreeViewColumn *progress = nullptr;
+
+  PlacesList() {
+    GtkListStore *store = gtk_list_store_new(2, G_TYPE_STRING, G_TYPE_INT);
+    GtkTreeIter row;
+    for (auto [text, value] : {std::pair{"Home", 40}, {nullptr, 0}, {"Desktop", 70}}) {
+      gtk_list_store_append(store, &row);
+      gtk_list_store_set(store, &row, 0, text, 1, value, -1);
+    }
+    view = GTK_TREE_VIEW(gtk_tree_view_new_with_model(GTK_TREE_MODEL(store)));
+    g_object_unref(store);
+    gtk_tree_view_set_row_separator_func(
+        view,
+        [](GtkTreeModel *model, GtkTreeIter *iter, gpointer) -> gboolean {
+          gchar *text = nullptr;
+          gtk_tree_model_get(model, iter, 0, &text, -1);
+          g_free(text);
+          return text == nullptr;
+        },
+        nullptr, nullptr);
+    name = gtk_tree_view_column_new_with_attributes("Name", gtk_cell_renderer_text_new(),
+                                                    "text", 0, nullptr);
+    gtk_tree_view_column_set_sort_indicator(name, TRUE);
+    gtk_tree_view_append_column(view, name);
+    progress = gtk_tree_view_column_new_with_attributes(
+        "Progress", gtk_cell_renderer_progress_new(), "value", 1, nullptr);
+    gtk_tree_view_column_set_min_width(progress, 80);
+    gtk_tree_view_append_column(view, progress);
+    window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+    gtk_window_move(GTK_WINDOW(window), 0, 400);
+    gtk_widget_show_all(window);
+    settle();
+  }
+  ~PlacesList() { gtk_widget_destroy(window); }
+
+  // A row's background area in one column, in the toplevel's coordinates.
+  GdkRectangle cell(const char *path_text, GtkTreeViewColumn *column) const {
+    GtkTreePath *path = gtk_tree_path_new_from_string(path_text);
+    GdkRectangle r;
+    gtk_tree_view_get_background_area(view, path, column, &r);
+    gtk_tree_path_free(path);
+    gint x = 0, y = 0;
+    gtk_tree_view_convert_bin_window_to_widget_coords(view, r.x, r.y, &x, &y);
+    const GdkRectangle widget = in_toplevel(GTK_WIDGET(view));
+    return {widget.x + x, widget.y + y, r.width, r.height};
+  }
+};
+
+// The separator row is the engine's groove, its dark row across the column: the row is not
+// left in the base colour.
+TEST_F(Widgets, ARowSeparatorRowShowsTheGroove) {
+  PlacesList list;
+  const Pixels p = read(list.window->window);
+  GtkStyle *style = GTK_WIDGET(list.view)->style;
+  const GdkRectangle row = list.cell("1", list.name);
+  int darkest_run = 0;
+  for (int y = row.y; y < row.y + row.height; ++y) {
+    int dark = 0;
+    for (int x = row.x; x < row.x + row.width; ++x) dark += p.at(x, y) == style->dark[GTK_STATE_NORMAL].pixel;
+    darkest_run = std::max(darkest_run, dark);
+  }
+  EXPECT_GE(darkest_run, row.width - 2) << "row " << row.width << " x " << row.height;
+}
+
+// A progress cell is a progress bar's trough, light inside a sunken frame, with the fill
+// inside the frame's two rings on every side.
+TEST_F(Widgets, AProgressCellKeepsItsFillInsideTheTroughsFrame) {
+  PlacesList list;
+  const Pixels p = read(list.window->window);
+  GtkStyle *style = GTK_WIDGET(list.view)->style;
+  const GdkRectangle cell = list.cell("0", list.progress);
+  // The frame's top and left rings are dark and black; the fill is the selection's colour.
+  const GdkRectangle frame = bounds(cell, [&](int x, int y) {
+    return p.at(x, y) == style->dark[GTK_STATE_NORMAL].pixel || p.at(x, y) == style->black.pixel;
+  });
+  const GdkRectangle fill = bounds(
+      cell, [&](int x, int y) { return p.at(x, y) == style->bg[GTK_STATE_SELECTED].pixel; });
+  ASSERT_GT(frame.width, 8);
+  ASSERT_GT(fill.width, 0);
+  EXPECT_GE(fill.x, frame.x + 2);
+  EXPECT_GE(fill.y, frame.y + 2);
+  EXPECT_LE(fill.y + fill.height, frame.y + frame.height - 2);
+  EXPECT_LT(fill.x + fill.width, frame.x + frame.width - 2);
+  // Right of the fill, at 40 %, the trough's light field.
+  EXPECT_EQ(p.at(frame.x + frame.width - 4, fill.y + fill.height / 2),
+            style->light[GTK_STATE_NORMAL].pixel);
+}
+
+// A sorted column's header shows the arrow alone, 9 x 5 as GTK 2's default style draws it,
+// with no sunken square around it.
+TEST_F(Widgets, ASortArrowIsTheArrowAloneAtGtk2sSize) {
+  PlacesList list;
+  const Pixels p = read(list.window->window);
+  GtkWidget *arrow = find_arrow(list.name->button);
+  ASSERT_NE(arrow, nullptr);
+  const GdkRectangle r = in_toplevel(arrow);
+  GtkStyle *style = arrow->style;
+  const GdkRectangle black =
+      bounds(r, [&](int x, int y) { return p.at(x, y) == style->black.pixel; });
+  EXPECT_EQ(black.width, 9);
+  EXPECT_EQ(black.height, 5);
+  const GdkRectangle other = bounds(r, [&](int x, int y) {
+    return p.at(x, y) != style->black.pixel && p.at(x, y) != style->bg[GTK_STATE_NORMAL].pixel;
+  });
+  EXPECT_EQ(other.width, 0) << "a frame around the arrow";
+}
+
+// A focused expander's outline keeps a pixel clear of its label's text: no pixel of the
+// text lies in the ring just inside the outline.
+TEST_F(Widgets, AnExpandersFocusLineKeepsClearOfItsText) {
+  GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  GtkWidget *expander = gtk_expander_new("Details, gjy");
+  gtk_container_add(GTK_CONTAINER(expander), gtk_label_new("Inside"));
+  gtk_container_add(GTK_CONTAINER(window), expander);
+  gtk_window_move(GTK_WINDOW(window), 0, 400);
+  gtk_widget_show_all(window);
+  give_focus(expander);
+  ASSERT_TRUE(gtk_widget_has_focus(expander));
+  const Pixels p = read(window->window);
+  GtkStyle *style = expander->style;
+  const guint32 black = style->black.pixel;
+  const guint32 bg = style->bg[GTK_STATE_NORMAL].pixel;
+  // The outline: the first and last rows and columns of the allocation that are black
+  // nearly all along.
+  const GdkRectangle a = in_toplevel(expander);
+  std::vector<int> rows, columns;
+  for (int y = a.y; y < a.y + a.height; ++y) {
+    int n = 0;
+    for (int x = a.x; x < a.x + a.width; ++x) n += p.at(x, y) == black;
+    if (n >= a.width / 2) rows.push_back(y);
+  }
+  for (int x = a.x; x < a.x + a.width; ++x) {
+    int n = 0;
+    for (int y = a.y; y < a.y + a.height; ++y) n += p.at(x, y) == black;
+    if (n >= a.height / 2) columns.push_back(x);
+  }
+  ASSERT_GE(rows.size(), 2u);
+  ASSERT_GE(columns.size(), 2u);
+  const GdkRectangle label = in_toplevel(gtk_expander_get_label_widget(GTK_EXPANDER(expander)));
+  const auto text = [&](int x, int y) { return inside(label, x, y) && p.at(x, y) != bg; };
+  int touching = 0;
+  const int x0 = columns.front() + 1, x1 = columns.back() - 1;
+  const int y0 = rows.front() + 1, y1 = rows.back() - 1;
+  for (int x = x0; x <= x1; ++x) touching += text(x, y0) + text(x, y1);
+  for (int y = y0 + 1; y < y1; ++y) touching += text(x0, y) + text(x1, y);
+  EXPECT_EQ(touching, 0);
+  gtk_widget_destroy(window);
+}
+
+// An insensitive entry's and spin button's text, which GTK 2 writes itself in grey on the
+// grey insensitive base, carries the white emboss insensitive text has: without it the
+// text area holds no white pixel.
+TEST_F(Widgets, InsensitiveEntryTextCarriesTheWhiteEmboss) {
+  GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  GtkWidget *box = gtk_vbox_new(FALSE, 4);
+  GtkWidget *entry = gtk_entry_new();
+  gtk_entry_set_text(GTK_ENTRY(entry), "Insensitive");
+  GtkWidget *spin = gtk_spin_button_new_with_range(100, 200, 1);
+  for (GtkWidget *w : {entry, spin}) {
+    gtk_widget_set_sensitive(w, FALSE);
+    gtk_box_pack_start(GTK_BOX(box), w, FALSE, FALSE, 0);
+  }
+  gtk_container_add(GTK_CONTAINER(window), box);
+  gtk_window_move(GTK_WINDOW(window), 0, 400);
+  gtk_widget_show_all(window);
+  settle();
+  const Pixels p = read(window->window);
+  for (GtkWidget *w : {entry, spin}) {
+    GtkStyle *style = w->style;
+    const GdkRectangle area = window_in_toplevel(GTK_ENTRY(w)->text_area, window);
+    int white = 0;
+    int text = 0;
+    for (int y = area.y; y < area.y + area.height; ++y)
+      for (int x = area.x; x < area.x + area.width; ++x) {
+        text += p.at(x, y) == style->text[GTK_STATE_INSENSITIVE].pixel;
+        white += p.at(x, y) == style->white.pixel;
+      }
+    EXPECT_GT(text, 10) << G_OBJECT_TYPE_NAME(w) << ": no text";
+    EXPECT_GT(white, 0) << G_OBJECT_TYPE_NAME(w) << ": no emboss";
+  }
+  gtk_widget_destroy(window);
 }
 
 // A partly checked indicator shows a black bar across its field and nothing else black
@@ -641,9 +989,9 @@ TEST_F(Widgets, IndicatorsKeepTheirDistanceFromTheLabelAndMenusShowOnlyMarkedOne
   settle();
 }
 
-// A stepper's arrow is as deep as half its base, not GTK+ 1.2's flat 7 x 3 of an 11-pixel
-// stepper; a scale's trough lies in a sunken frame.
-TEST_F(Widgets, StepperArrowsAreFullTrianglesAndTheScaleTroughIsFramed) {
+// A stepper's arrow is GTK+ 1.2's 7 x 3 of an 11-pixel stepper, as the GTK 3 theme's
+// image of it; a scale's trough lies in a sunken frame.
+TEST_F(Widgets, StepperArrowsAreTheEnginesFigureAndTheScaleTroughIsFramed) {
   const Pixels p = read(gallery->window->window);
   for (GtkWidget *scrollbar : gallery->scrollbars) {
     const GdkRectangle r = in_toplevel(scrollbar);
@@ -651,11 +999,13 @@ TEST_F(Widgets, StepperArrowsAreFullTrianglesAndTheScaleTroughIsFramed) {
     // The first stepper: 11 x 11, two pixels in from the scrollbar's corner.
     const GdkRectangle stepper{r.x + 2, r.y + 2, 11, 11};
     const GdkRectangle inner{stepper.x + 2, stepper.y + 2, 7, 7};
+    // A stepper at the end of its range draws its arrow as insensitive text is drawn.
     const guint32 black = scrollbar->style->black.pixel;
-    const GdkRectangle arrow =
-        bounds(inner, [&](int x, int y) { return p.at(x, y) == black; });
+    const guint32 dimmed = scrollbar->style->fg[GTK_STATE_INSENSITIVE].pixel;
+    const GdkRectangle arrow = bounds(
+        inner, [&](int x, int y) { return p.at(x, y) == black || p.at(x, y) == dimmed; });
     EXPECT_EQ(vertical ? arrow.width : arrow.height, 7);
-    EXPECT_EQ(vertical ? arrow.height : arrow.width, 4);
+    EXPECT_EQ(vertical ? arrow.height : arrow.width, 3);
   }
 
   GtkWidget *scale = gallery->ranges.front();

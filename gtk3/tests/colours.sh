@@ -2,7 +2,9 @@
 # The three themes name the colours of the table theme/colours, and only those:
 # theme/gtkrc and theme/gtk-2.0/gtkrc style by style, colour by colour; the GTK 3 sheet
 # names no colour of its own (only @names), and every @name it uses is defined in the
-# built sheet, the table's colours with the table's values.
+# built sheet, the table's colours with the table's values; the built sheet defines GTK's
+# public colour names and no name that is neither used nor public, and ships only the
+# images it names, each of them.
 # usage: colours.sh TABLE GTKRC GTK2RC SHEET BUILT_SHEET
 set -euo pipefail
 table=$1 gtkrc=$2 gtk2rc=$3 sheet=$4 built=$5
@@ -53,36 +55,93 @@ check_sheet() {  # table sheet built-sheet
     echo "$2 uses colours the built sheet does not define: $missing" >&2
     return 1
   fi
+  # The table's colours that the built sheet defines, with the table's values.
   wrong=$(table_colours "$1" gtk-3.0 | awk '
     { prefix = $1 == "brindle" ? "" : $1 == "brindle-menu" ? "menu_" : \
-               $1 == "brindle-tooltips" ? "tooltip_" : "?"
+               $1 == "brindle-tooltips" ? "tooltip_" : substr($1, 9) "_"
       split($2, rs, /[][]/)
-      print "@define-color " prefix rs[1] "_" tolower(rs[2]) " " $3 ";" }' |
-    grep -vxFf "$3" || true)
+      print prefix rs[1] "_" tolower(rs[2]), $3 }' |
+    while read -r name value; do
+      if grep -qE "^@define-color $name " "$3" &&
+         ! grep -qxF "@define-color $name $value;" "$3"; then
+        echo "$name"
+      fi
+    done)
   if [ -n "$wrong" ]; then
-    echo "$3 does not define the table's colours as the table has them:" >&2
-    echo "$wrong" >&2
+    echo "$3 does not define the table's colours as the table has them: $wrong" >&2
+    return 1
+  fi
+  local name unused=""
+  for name in $public; do
+    grep -qE "^@define-color $name @[a-z_]+;\$" "$3" || missing+=" $name"
+  done
+  if [ -n "$missing" ]; then
+    echo "$3 lacks GTK's public colour names:$missing" >&2
+    return 1
+  fi
+  # A name is used by the sheet, or is public, or names a colour a public name takes.
+  for name in $(awk '$1 == "@define-color" { print $2 }' "$3"); do
+    grep -qE "@$name([^a-z0-9_]|\$)" "$2" && continue
+    [[ " $public " == *" $name "* ]] && continue
+    grep -qE "^@define-color [a-z_]+ @$name;\$" "$3" && continue
+    unused+=" $name"
+  done
+  if [ -n "$unused" ]; then
+    echo "$3 defines colours nothing uses:$unused" >&2
     return 1
   fi
 }
 
+check_images() {  # built-sheet
+  local dir named shipped
+  dir=$(dirname "$1")
+  named=$(grep -oE 'url\("images/[^"]+"\)' "$1" | sed -E 's/url\("(.*)"\)/\1/' | sort -u)
+  shipped=$(cd "$dir" && find images -type f | sort)
+  if [ "$named" != "$shipped" ]; then
+    echo "$1 and its images/ differ ('<' named only, '>' shipped only):" >&2
+    diff <(echo "$named") <(echo "$shipped") | grep '^[<>]' >&2
+    return 1
+  fi
+}
+
+# GTK's colour names that programs' own CSS relies on.
+public="theme_bg_color theme_fg_color theme_base_color theme_text_color
+  theme_selected_bg_color theme_selected_fg_color insensitive_bg_color insensitive_fg_color
+  insensitive_base_color theme_unfocused_bg_color theme_unfocused_fg_color
+  theme_unfocused_base_color theme_unfocused_text_color theme_unfocused_selected_bg_color
+  theme_unfocused_selected_fg_color borders unfocused_borders warning_color error_color
+  success_color"
+public=$(echo $public)  # one line, for matching " name "
+
 check_rc "$table" gtk "$gtkrc" || status=1
 check_rc "$table" gtk-2.0 "$gtk2rc" || status=1
 check_sheet "$table" "$sheet" "$built" || status=1
+check_images "$built" || status=1
 [ "$status" -eq 0 ] || exit 1
 
-# The check itself: a colour changed in a file, a colour the table lacks, and a colour
-# written into the sheet are each found.
+# The check itself: a colour changed in a file, a colour the table lacks, a colour written
+# into the sheet, a colour nothing uses, a public name missing and an image nothing names
+# are each found.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 sed '0,/bg\[PRELIGHT\] *= *"#[0-9a-f]*"/s//bg[PRELIGHT] = "#d8d8d9"/' "$gtkrc" > "$work/changed"
 { cat "$gtk2rc"; printf 'style "extra"\n{\n  text[ACTIVE] = "#123456"\n}\n'; } > "$work/extra"
 { cat "$sheet"; printf 'label { color: #ff0000; }\n'; } > "$work/sheet.css"
+mkdir -p "$work/unused" "$work/private" "$work/extra-image"
+{ echo '@define-color spare_colour #123456;'; cat "$built"; } > "$work/unused/gtk.css"
+grep -v '^@define-color borders ' "$built" > "$work/private/gtk.css"
+cp -r "$(dirname "$built")/images" "$work/extra-image/"
+cp "$built" "$work/extra-image/gtk.css"
+cp "$work/extra-image/images/checker.png" "$work/extra-image/images/spare.png"
 for fault in "check_rc $table gtk $work/changed" "check_rc $table gtk-2.0 $work/extra" \
-             "check_sheet $table $work/sheet.css $built"; do
+             "check_sheet $table $work/sheet.css $built" \
+             "check_sheet $table $sheet $work/unused/gtk.css" \
+             "check_sheet $table $sheet $work/private/gtk.css" \
+             "check_images $work/extra-image/gtk.css"; do
   if $fault 2>/dev/null; then
     echo "the check missed a fault: $fault" >&2
     exit 1
   fi
 done
-echo "theme/gtkrc, theme/gtk-2.0/gtkrc and the GTK 3 sheet have the table's colours"
+echo "theme/gtkrc, theme/gtk-2.0/gtkrc and the GTK 3 sheet have the table's colours;" \
+  "the sheet GTK's public names, no unused colour and no unused image"

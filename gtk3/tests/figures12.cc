@@ -69,12 +69,11 @@ void entry(Cell &c, GtkStyle *s, int w, int h, GtkStateType state) {
 }
 
 // The 10 x 10 indicator, its frame two pixels around it, one pixel in from the widget's
-// edge. GTK+ 1.2 has no third state: the theme's mixed check is the empty field with a
-// black bar across it.
-void check(Cell &c, GtkStyle *s, GtkStateType state, GtkShadowType shadow, bool mixed) {
+// edge, drawn by the engine built with the GTK 2 twin's forms: a mixed check is GTK 2's
+// etched shadow, the empty field with a bar across it.
+void check(Cell &c, GtkStyle *s, GtkStateType state, GtkShadowType shadow) {
   c.whole(s, [&](GdkPixmap *p) {
     gtk_paint_check(s, p, state, shadow, nullptr, nullptr, detail("checkbutton"), 3, 3, 10, 10);
-    if (mixed) gdk_draw_rectangle(p, s->black_gc, TRUE, 5, 7, 6, 2);
   });
 }
 
@@ -110,11 +109,14 @@ void scrollbar(Cell &c, GtkStyle *s, int w, int h, bool vertical) {
         });
 }
 
-// GtkScale: the trough's window, and the 31 x 11 slider window two pixels in.
+// GtkScale: the trough's window in a sunken frame, as the GTK 2 twin draws a scale's
+// trough, and the 31 x 11 slider window two pixels in.
 void scale(Cell &c, GtkStyle *s, int w, int h, bool vertical) {
   c.whole(s, [&](GdkPixmap *p) {
     gtk_paint_box(s, p, GTK_STATE_ACTIVE, GTK_SHADOW_IN, nullptr, nullptr, detail("trough"), 0,
                   0, w, h);
+    gtk_paint_shadow(s, p, GTK_STATE_ACTIVE, GTK_SHADOW_IN, nullptr, nullptr, detail("trough"),
+                     0, 0, w, h);
   });
   const int sw = vertical ? 11 : 31, sh = vertical ? 31 : 11;
   c.put(vertical ? 2 : kScaleSliderStart, vertical ? kScaleSliderStart : 2, sw, sh, s,
@@ -153,13 +155,13 @@ void draw(const FigureSize &f, const Theme &styles, Cell &c, GtkWidget *progress
       break;
     case Figure::entry: entry(c, s, w, h, GTK_STATE_NORMAL); break;
     case Figure::entry_insensitive: entry(c, s, w, h, GTK_STATE_INSENSITIVE); break;
-    case Figure::check_off: check(c, s, GTK_STATE_NORMAL, GTK_SHADOW_OUT, false); break;
-    case Figure::check_on: check(c, s, GTK_STATE_NORMAL, GTK_SHADOW_IN, false); break;
-    case Figure::check_on_prelight: check(c, s, GTK_STATE_PRELIGHT, GTK_SHADOW_IN, false); break;
+    case Figure::check_off: check(c, s, GTK_STATE_NORMAL, GTK_SHADOW_OUT); break;
+    case Figure::check_on: check(c, s, GTK_STATE_NORMAL, GTK_SHADOW_IN); break;
+    case Figure::check_on_prelight: check(c, s, GTK_STATE_PRELIGHT, GTK_SHADOW_IN); break;
     case Figure::check_on_insensitive:
-      check(c, s, GTK_STATE_INSENSITIVE, GTK_SHADOW_IN, false);
+      check(c, s, GTK_STATE_INSENSITIVE, GTK_SHADOW_IN);
       break;
-    case Figure::check_mixed: check(c, s, GTK_STATE_NORMAL, GTK_SHADOW_OUT, true); break;
+    case Figure::check_mixed: check(c, s, GTK_STATE_NORMAL, GTK_SHADOW_ETCHED_IN); break;
     case Figure::radio_off: radio(c, s, GTK_STATE_NORMAL, GTK_SHADOW_OUT); break;
     case Figure::radio_on: radio(c, s, GTK_STATE_NORMAL, GTK_SHADOW_IN); break;
     case Figure::radio_on_insensitive: radio(c, s, GTK_STATE_INSENSITIVE, GTK_SHADOW_IN); break;

@@ -19,14 +19,6 @@ namespace {
 using brindle_gtk3::Figure;
 using namespace brindle_gtk3;
 
-int messages = 0;
-
-void count(const gchar *domain, GLogLevelFlags level, const gchar *message, gpointer) {
-  if ((level & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)) == 0) return;
-  ++messages;
-  std::fprintf(stderr, "%s: %s\n", domain != nullptr ? domain : "", message);
-}
-
 // An empty child of a fixed size, for widgets that need one.
 GtkWidget *spacer(int width, int height) {
   GtkWidget *box = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
@@ -239,32 +231,6 @@ bool check_slider(Figure f, GtkWidget *w, std::string *error) {
   return false;
 }
 
-// A window drawn as GTK draws it on the screen, as 0xRRGGBB pixels: at the window's scale
-// (GDK_SCALE), `scale` pixels across for each of GTK's.
-struct Picture {
-  int width = 0, height = 0;  // in pixels
-  std::vector<guint32> pixels;
-};
-
-Picture picture_of(GtkWidget *toplevel) {
-  const int scale = gtk_widget_get_scale_factor(toplevel);
-  Picture p{scale * gtk_widget_get_allocated_width(toplevel),
-            scale * gtk_widget_get_allocated_height(toplevel), {}};
-  cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, p.width, p.height);
-  cairo_surface_set_device_scale(surface, scale, scale);
-  cairo_t *cr = cairo_create(surface);
-  gtk_widget_draw(toplevel, cr);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  const unsigned char *data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x)
-      p.pixels.push_back(reinterpret_cast<const guint32 *>(data + y * stride)[x] & 0xffffff);
-  cairo_surface_destroy(surface);
-  return p;
-}
-
 // Half a second of GTK's events, a fixed time whatever the windows do.
 void run_events() {
   for (int i = 0; i < 50; ++i) {
@@ -336,19 +302,10 @@ GtkWidget *tooltip_of(GtkWidget *target) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUT.rgb\n", argv[0]);
-    return 2;
-  }
-  g_log_set_default_handler(count, nullptr);
-  for (const char *domain : {"Gtk", "Gdk", "GLib", "GLib-GObject", "GLib-GIO", "Pango"})
-    g_log_set_handler(domain, GLogLevelFlags(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL), count,
-                      nullptr);
-  if (!gtk_init_check(nullptr, nullptr)) return 1;
-
-  GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-  GtkWidget *fixed = gtk_fixed_new();
-  gtk_container_add(GTK_CONTAINER(window), fixed);
+  int messages = 0;
+  GtkWidget *fixed = nullptr;
+  GtkWidget *window = cells_window(argc, argv, &messages, &fixed);
+  if (window == nullptr) return 1;
   struct Placed {
     const FigureSize *size;
     GtkWidget *widget;
@@ -415,18 +372,8 @@ int main(int argc, char **argv) {
       std::fprintf(stderr, "%s: %s\n", p.size->name, error.c_str());
       ++failures;
     }
-    for (int row_y = 0; row_y < scale * p.size->height; ++row_y)
-      for (int col = 0; col < scale * p.size->width; ++col) {
-        const int sx = scale * p.x + col, sy = scale * p.y + row_y;
-        const guint32 px = sx < from->width && sy < from->height
-                               ? from->pixels[static_cast<std::size_t>(sy * from->width + sx)]
-                               : 0;
-        const unsigned char rgb[3] = {static_cast<unsigned char>(px >> 16),
-                                      static_cast<unsigned char>(px >> 8),
-                                      static_cast<unsigned char>(px)};
-        std::fwrite(rgb, 1, 3, out);
-      }
-    std::printf("%s %d %d\n", p.size->name, scale * p.size->width, scale * p.size->height);
+    write_cell(out, *from, scale * p.x, scale * p.y, scale * p.size->width,
+               scale * p.size->height, p.size->name);
   }
   std::fclose(out);
   gtk_widget_destroy(window);

@@ -3,7 +3,9 @@
 # installed to a temporary prefix, GTK finds the theme through XDG_DATA_DIRS and
 # GTK_THEME=Brindle. gtk3-widget-factory shows each of its three pages in turn, and the
 # gallery each of its own; neither may print a theme parsing error or any other warning or
-# critical message.
+# critical message. The gallery also starts under GTK's own theme and is switched to the
+# theme and back at run time, once every widget class (GtkScale's among them) exists: GTK
+# reads a class's style properties only then.
 # usage: brindle-with-display quiet.sh BUILD_DIR XPOKE GALLERY
 set -euo pipefail
 build=$1 xpoke=$2 gallery=$3
@@ -17,12 +19,13 @@ cmake --install "$build" --prefix "$work/prefix" >/dev/null
 display=$DISPLAY  # the test display, set by brindle-with-display
 
 mkdir -p "$work/home"
+theme=Brindle  # GTK_THEME for run; empty: the theme GTK starts with
 run() {  # [DATA_DIR] PROGRAM ARGS...
   local data=$work/prefix/share
   if [ -d "$1" ]; then data=$1; shift; fi
-  env -u GTK_THEME -u GTK2_RC_FILES -u GTK_RC_FILES HOME="$work/home" \
+  env -u GTK_THEME -u GTK2_RC_FILES -u GTK_RC_FILES ${theme:+GTK_THEME=$theme} HOME="$work/home" \
     XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
-    XDG_DATA_DIRS="$data:/usr/share" GTK_THEME=Brindle DISPLAY="$display" \
+    XDG_DATA_DIRS="$data:/usr/share" DISPLAY="$display" \
     NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory GTK_MODULES= \
     LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp" "$@"
 }
@@ -40,14 +43,17 @@ kill "$factory" 2>/dev/null || true
 wait "$factory" 2>/dev/null || true
 
 run "$gallery" --pages 2>"$work/gallery.err" || { echo "the gallery failed" >&2; status=1; }
+theme='' run "$gallery" --switch Brindle 2>"$work/switch.err" ||
+  { echo "the gallery failed to switch themes" >&2; status=1; }
 
-for log in factory gallery; do
+for log in factory gallery switch; do
   if grep -E 'Theme parsing error|-(WARNING|CRITICAL) \*\*|Gtk-Message' "$work/$log.err" >&2; then
     echo "$log: GTK complained (above)" >&2
     status=1
   fi
 done
-# The messages do reach the logs: a copy of the theme with a bad property is reported.
+# The messages do reach the logs: a copy of the theme with a bad property is reported, and
+# one with a deprecated style property when it is switched to.
 mkdir -p "$work/broken/themes"
 cp -r "$work/prefix/share/themes/Brindle" "$work/broken/themes/"
 echo '* { bogus-property: 1; }' >> "$work/broken/themes/Brindle/gtk-3.0/gtk.css"
@@ -56,6 +62,13 @@ if ! grep -q 'Theme parsing error' "$work/broken.err"; then
   echo "a broken copy of the theme went unreported: GTK's messages do not reach the logs" >&2
   status=1
 fi
+cp "$work/prefix/share/themes/Brindle/gtk-3.0/gtk.css" "$work/broken/themes/Brindle/gtk-3.0/"
+echo 'scale { -GtkScale-slider-length: 31; }' >> "$work/broken/themes/Brindle/gtk-3.0/gtk.css"
+theme='' run "$work/broken" "$gallery" --switch Brindle 2>"$work/broken.err" || true
+if ! grep -q 'deprecated' "$work/broken.err"; then
+  echo "a deprecated property went unreported on a run-time switch" >&2
+  status=1
+fi
 
-[ "$status" -eq 0 ] && echo "gtk3-widget-factory (three pages) and the gallery: no messages from GTK"
+[ "$status" -eq 0 ] && echo "gtk3-widget-factory (three pages), the gallery and a switch to the theme: no messages from GTK"
 exit "$status"

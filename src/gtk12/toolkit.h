@@ -69,6 +69,15 @@ class LineRun {
   GdkWindow *window_;
 };
 
+// GTK+ 1.2's indicators and arrows keep the normal state's look in every state, and it has
+// no partly checked indicator. The GTK 3 theme's images are drawn on this toolkit's host by
+// a build of the engine with the GTK 2 twin's forms (BRINDLE_TWIN_INDICATORS=1), so that
+// both twins show the same insensitive, pressed and partly checked indicators.
+#ifndef BRINDLE_TWIN_INDICATORS
+#define BRINDLE_TWIN_INDICATORS 0
+#endif
+inline constexpr bool twin_indicators = BRINDLE_TWIN_INDICATORS != 0;
+
 }  // namespace brindle
 
 #endif

@@ -1,17 +1,21 @@
 // Qt 5 widgets with Qt's GTK 2 style, drawn by the twin: the arrows of spin boxes,
-// scrollbars and menu buttons, partly checked boxes, menu check indicators, selections and
-// progress text, alternating rows and the size grip, read from Qt's own grab of the
-// widgets. GTK must report nothing.
+// scrollbars and menu buttons, partly checked and disabled boxes, menu check indicators,
+// selections as the focus moves and progress text, a header's sort arrow, a focused combo
+// box, alternating rows and the size grip, read from Qt's own grab of the widgets. GTK
+// must report nothing.
 
 #include <gtest/gtest.h>
 #include <glib.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QSpinBox>
@@ -153,7 +157,11 @@ Window *Qt5::widgets = nullptr;
 
 bool is_black(QRgb c) { return (c & 0xffffff) == 0; }
 
-// The rows (or, for a left or right arrow, the columns) of black pixels in `r`: their
+// An arrow's pixels: black, or the theme's insensitive text colour where the arrow cannot
+// be used (a spin box or scrollbar at the end of its range).
+bool is_arrow(QRgb c) { return is_black(c) || (c & 0xffffff) == 0x808080; }
+
+// The rows (or, for a left or right arrow, the columns) of the arrow's pixels in `r`: their
 // extents across, from the tip to the base.
 struct Stripe {
   int from;
@@ -170,7 +178,7 @@ std::vector<Stripe> stripes(const QImage &image, const QRect &r, bool vertical) 
     for (int j = 0; j < length; ++j) {
       const int x = vertical ? r.x() + j : r.x() + i;
       const int y = vertical ? r.y() + i : r.y() + j;
-      if (!is_black(image.pixel(x, y))) continue;
+      if (!is_arrow(image.pixel(x, y))) continue;
       if (from < 0) from = j;
       to = j;
     }
@@ -241,6 +249,51 @@ TEST_F(Qt5, ArrowsAreVisibleTrianglesInSpinBoxesScrollbarsAndMenuButtons) {
                                            QStyle::SC_ToolButtonMenu, widgets->menu_button);
   expect_triangle(image, in_window(widgets->menu_button, menu.adjusted(2, 2, -2, -2)), true,
                   false, 3, "menu button");
+}
+
+// A disabled check box or radio button differs from its enabled twin: its mark is drawn
+// as insensitive text is, in #808080 over a white copy, and of the black only the frame's
+// (or the ring's) is left.
+TEST_F(Qt5, DisabledIndicatorsAreDrawnAsInsensitiveText) {
+  QRadioButton radio("Radio");
+  radio.setChecked(true);
+  radio.show();
+  settle();
+  struct Case {
+    const char *name;
+    QAbstractButton *button;
+    QStyle::SubElement indicator;
+  };
+  const Case cases[] = {{"check box", widgets->checked, QStyle::SE_CheckBoxIndicator},
+                        {"radio button", &radio, QStyle::SE_RadioButtonIndicator}};
+  for (const Case &c : cases) {
+    const auto indicator = [&](bool enabled) {
+      c.button->setEnabled(enabled);
+      settle();
+      QStyleOptionButton option;
+      option.initFrom(c.button);
+      const QRect r = QApplication::style()->subElementRect(c.indicator, &option, c.button);
+      return c.button->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(r);
+    };
+    const QImage disabled = indicator(false);
+    const QImage enabled = indicator(true);
+    ASSERT_FALSE(enabled.isNull()) << c.name;
+    EXPECT_NE(disabled, enabled) << c.name;
+    int grey = 0, white_below = 0, black_gone = 0, black_added = 0;
+    for (int y = 1; y < disabled.height(); ++y)
+      for (int x = 1; x < disabled.width(); ++x) {
+        const QRgb p = disabled.pixel(x, y) & 0xffffff;
+        const bool was_black = is_black(enabled.pixel(x, y));
+        grey += p == 0x808080;
+        white_below += p == 0xffffff && (disabled.pixel(x - 1, y - 1) & 0xffffff) == 0x808080;
+        black_gone += was_black && !is_black(p);
+        black_added += !was_black && is_black(p);
+      }
+    EXPECT_GT(grey, 3) << c.name;
+    EXPECT_GT(white_below, 0) << c.name;
+    EXPECT_GT(black_gone, 3) << c.name << ": the mark is still black";
+    EXPECT_EQ(black_added, 0) << c.name;
+  }
 }
 
 // GTK 2 asks for a partly checked box with an etched shadow: it shows its own mark, neither
@@ -337,6 +390,94 @@ TEST_F(Qt5, SelectionAndProgressTextIsReadable) {
       if (image.pixel(x, y) == fill) filled |= QRect(x, y, 1, 1);
   ASSERT_GT(filled.width(), bar.width() / 2);
   EXPECT_GT(text_contrast(image, filled, fill), readable) << std::hex << fill;
+}
+
+// A view's selected row takes GTK 2's selection colour while the view has the focus, and
+// the unfocused one (the theme's base[ACTIVE]) when another widget of the window or
+// another window has it, as GTK 2's own tree views do.
+TEST_F(Qt5, TheSelectionFollowsTheFocus) {
+  constexpr QRgb focused_fill = 0x00287c;
+  constexpr QRgb unfocused_fill = 0x55627a;
+  QWidget other;
+  other.resize(60, 40);
+  other.move(400, 300);
+  struct Case {
+    const char *name;
+    QWidget *focus;
+    bool other_window;
+    QRgb fill;
+  };
+  const Case cases[] = {
+      {"view focused", widgets->tree, false, focused_fill},
+      {"another widget focused", widgets->entry, false, unfocused_fill},
+      {"view focused in an inactive window", widgets->tree, true, unfocused_fill},
+  };
+  QTreeWidgetItem *selected = widgets->tree->currentItem();
+  ASSERT_TRUE(selected->isSelected());
+  for (const Case &c : cases) {
+    QApplication::setActiveWindow(&widgets->window);
+    c.focus->setFocus();
+    if (c.other_window) {
+      other.show();
+      QApplication::setActiveWindow(&other);
+    }
+    settle();
+    ASSERT_EQ(widgets->window.isActiveWindow(), !c.other_window) << c.name;
+    const QImage image = grab();
+    const QRect row = in_window(widgets->tree->viewport(),
+                                widgets->tree->visualItemRect(selected));
+    EXPECT_EQ(image.pixel(row.right() - 2, row.center().y()) & 0xffffff, c.fill)
+        << c.name << ": " << std::hex << image.pixel(row.right() - 2, row.center().y());
+    other.hide();
+  }
+  QApplication::setActiveWindow(&widgets->window);
+  widgets->entry->setFocus();
+  settle();
+}
+
+// A sorted column's header shows the sort arrow at the size GTK 2's default style gives a
+// 10 x 10 request: 9 x 5, black, alone.
+TEST_F(Qt5, ASortArrowIsAsLargeAsGtk2s) {
+  QTreeWidget view;
+  view.setColumnCount(2);
+  view.setHeaderLabels({"Name", "Size"});
+  for (const char *name : {"b", "a"}) new QTreeWidgetItem(&view, {name, "1"});
+  view.setSortingEnabled(true);
+  view.sortByColumn(0, Qt::AscendingOrder);
+  view.resize(240, 120);
+  view.show();
+  settle();
+  QHeaderView *header = view.header();
+  const QImage image = header->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  // Right of the title, in the first section.
+  const QRect section(header->sectionViewportPosition(0), 0, header->sectionSize(0),
+                      header->height());
+  QRect arrow;
+  for (int y = section.top() + 2; y <= section.bottom() - 2; ++y)
+    for (int x = section.center().x(); x <= section.right() - 3; ++x)
+      if (is_black(image.pixel(x, y))) arrow |= QRect(x, y, 1, 1);
+  EXPECT_EQ(arrow.width(), 9);
+  EXPECT_EQ(arrow.height(), 5);
+}
+
+// A focused combo box keeps the light top and left edge of its raised frame.
+TEST_F(Qt5, AFocusedComboBoxKeepsItsLightEdge) {
+  QComboBox combo;
+  combo.addItems({"First", "Second"});
+  combo.show();
+  QApplication::setActiveWindow(&combo);
+  combo.setFocus(Qt::TabFocusReason);
+  settle();
+  ASSERT_TRUE(combo.hasFocus());
+  const QImage image = combo.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  // The frame's outermost light row and column, clear of its corners.
+  QRect light;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x)
+      if ((image.pixel(x + 6, y) & 0xffffff) == 0xffffff &&
+          (image.pixel(x, y + 6) & 0xffffff) == 0xffffff)
+        light |= QRect(x, y, 1, 1);
+  EXPECT_FALSE(light.isNull()) << "no white top and left line near the corner";
 }
 
 // Odd rows are shaded across the whole row, the expander's column too; even rows are not.
