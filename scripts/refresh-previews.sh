@@ -3,10 +3,11 @@
 #   preview.png       brindle-preview's sheet of every figure in every state, at scale 2
 #   preview-gtk2.png  real GTK 2 widgets with the twin and the theme
 #   preview-gtk3.png  real GTK 3 widgets with the theme
+#   preview-gtk4.png  real GTK 4 widgets with the theme
 #
 #   bash scripts/refresh-previews.sh [--build DIR] [--out DIR] [--no-build] [IMAGE...]
 #
-# IMAGE is preview, preview-gtk2 or preview-gtk3 (default: all three). --build names the
+# IMAGE is preview, preview-gtk2, preview-gtk3 or preview-gtk4 (default: all four). --build names the
 # build folder (default: $BRINDLE_BUILD_DIR, else build/), which is configured if new and
 # in which the three programs are built first, unless --no-build; --out writes elsewhere
 # than docs/. Each image is drawn on the test display (a private Xvfb unless
@@ -24,13 +25,13 @@ while [ $# -gt 0 ]; do
     --build) build=$2; shift 2 ;;
     --out) out=$2; shift 2 ;;
     --no-build) make=""; shift ;;
-    preview|preview-gtk2|preview-gtk3) images+=("$1"); shift ;;
+    preview|preview-gtk2|preview-gtk3|preview-gtk4) images+=("$1"); shift ;;
     *) echo "usage: $0 [--build DIR] [--out DIR] [--no-build]" \
-            "[preview|preview-gtk2|preview-gtk3...]" >&2
+            "[preview|preview-gtk2|preview-gtk3|preview-gtk4...]" >&2
        exit 2 ;;
   esac
 done
-[ ${#images[@]} -gt 0 ] || images=(preview preview-gtk2 preview-gtk3)
+[ ${#images[@]} -gt 0 ] || images=(preview preview-gtk2 preview-gtk3 preview-gtk4)
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
@@ -38,7 +39,7 @@ if [ -n "$make" ]; then
   [ -e "$build/CMakeCache.txt" ] ||
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build "$build" -j "$(nproc)" --target brindle-with-display brindle-preview \
-    brindle-gtk2-preview brindle-gtk3-preview
+    brindle-gtk2-preview brindle-gtk3-preview brindle-gtk4-preview
 fi
 build=$(cd "$build" && pwd)
 
@@ -51,6 +52,8 @@ fonts=$(dpkg -L fonts-dejavu-core 2>/dev/null | grep '\.ttf$' || true)
 mkdir -p "$work/fonts" "$work/home/.config/gtk-3.0"
 # GTK 3's spinner turns: without animations it shows one still figure.
 printf '[Settings]\ngtk-enable-animations=false\n' >"$work/home/.config/gtk-3.0/settings.ini"
+mkdir -p "$work/home/.config/gtk-4.0"
+cp "$work/home/.config/gtk-3.0/settings.ini" "$work/home/.config/gtk-4.0/"
 # shellcheck disable=SC2086  # one path a word
 ln -s $fonts "$work/fonts/"
 cat >"$work/fonts.conf" <<EOF
@@ -81,6 +84,9 @@ for image in "${images[@]}"; do
     preview-gtk3)
       draw XDG_DATA_DIRS="$build/share:/usr/share" GTK_THEME=Brindle \
         "$build/gtk3/brindle-gtk3-preview" "$file" ;;
+    preview-gtk4)
+      draw XDG_DATA_DIRS="$build/share:/usr/share" GTK_THEME=Brindle GSK_RENDERER=cairo \
+        GTK_A11Y=none "$build/gtk4/brindle-gtk4-preview" "$file" ;;
   esac
   echo "refresh-previews: wrote $file"
 done
