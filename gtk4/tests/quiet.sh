@@ -2,7 +2,7 @@
 # GTK 4 programs with the installed theme, found by name as users select it: the build is
 # installed to a temporary prefix, GTK finds the theme through XDG_DATA_DIRS and
 # GTK_THEME=Brindle, or through gtk-theme-name in settings.ini. gtk4-widget-factory and
-# gtk4-demo start and run a while, and the gallery shows each of its pages, opens its menu
+# gtk4-demo (and adwaita-1-demo, a libadwaita program) start and run a while, and the gallery shows each of its pages, opens its menu
 # and has its theme switched away and back; none may print a theme parser error or any
 # other message.
 # usage: brindle-with-display quiet.sh BUILD_DIR GALLERY
@@ -30,8 +30,9 @@ run() {  # DATA_DIR THEME PROGRAM ARGS...: THEME "" for settings.ini's
 }
 
 status=0
-# Programs that run until closed: four seconds each, then stopped.
-for program in gtk4-widget-factory gtk4-demo; do
+# Programs that run until closed: four seconds each, then stopped. adwaita-1-demo is built
+# on libadwaita, whose own sheet GTK_THEME replaces with the theme.
+for program in gtk4-widget-factory gtk4-demo adwaita-1-demo; do
   if ! command -v "$program" >/dev/null; then
     echo "$program is not installed" >&2; status=1; continue
   fi
@@ -43,7 +44,7 @@ run "$work/prefix/share" "" "$gallery" --pages 2>"$work/settings.err" ||
   { echo "the gallery failed with settings.ini's theme" >&2; status=1; }
 
 # dbus-daemon's own lines are not GTK's.
-for log in gtk4-widget-factory gtk4-demo gallery settings; do
+for log in gtk4-widget-factory gtk4-demo adwaita-1-demo gallery settings; do
   [ -e "$work/$log.err" ] || continue
   if grep -v '^dbus-daemon\[' "$work/$log.err" |
       grep -E 'Theme parser error|-(WARNING|CRITICAL) \*\*|-Message|Gtk-' >&2; then
@@ -62,5 +63,5 @@ if ! grep -q 'Theme parser error' "$work/broken.err"; then
   status=1
 fi
 
-[ "$status" -eq 0 ] && echo "gtk4-widget-factory, gtk4-demo and the gallery: no messages from GTK"
+[ "$status" -eq 0 ] && echo "gtk4-widget-factory, gtk4-demo, adwaita-1-demo and the gallery: no messages from GTK"
 exit "$status"
