@@ -158,18 +158,41 @@ GtkWidget *scrollbar(GtkOrientation orientation) {
   return orientation == GTK_ORIENTATION_VERTICAL ? sized(s, 15, 80) : sized(s, 80, 15);
 }
 
-// Two rows of a list, 42 x 12 each, the second selected.
-GtkWidget *rows() {
+// Two rows of a list, 42 x 12 each, the second selected; with text, rows of a label.
+GtkWidget *rows(bool text) {
   GtkStringList *strings = gtk_string_list_new(nullptr);
   gtk_string_list_append(strings, "");
   gtk_string_list_append(strings, "");
   GtkSingleSelection *selection = gtk_single_selection_new(G_LIST_MODEL(strings));
   gtk_single_selection_set_selected(selection, 1);
   GtkListItemFactory *factory = gtk_signal_list_item_factory_new();
-  g_signal_connect(factory, "setup", G_CALLBACK(+[](GtkListItemFactory *, GtkListItem *item) {
-                     gtk_list_item_set_child(item, spacer(38, 10));
-                   }), nullptr);
-  return sized(gtk_list_view_new(GTK_SELECTION_MODEL(selection), factory), 42, 24);
+  const auto child = text ? +[](GtkListItemFactory *, GtkListItem *item) {
+    gtk_list_item_set_child(item, gtk_label_new("Ag"));
+  } : +[](GtkListItemFactory *, GtkListItem *item) {
+    gtk_list_item_set_child(item, spacer(38, 10));
+  };
+  g_signal_connect(factory, "setup", G_CALLBACK(child), nullptr);
+  GtkWidget *view = gtk_list_view_new(GTK_SELECTION_MODEL(selection), factory);
+  return text ? view : sized(view, 42, 24);
+}
+
+// Widgets with text, for its contrast on their fills: "text-NAME".
+GtkWidget *with_text(const char *kind) {
+  const std::string k = kind;
+  if (k == "button") return gtk_button_new_with_label("Ag");
+  if (k == "button-toggled") {
+    GtkWidget *b = gtk_toggle_button_new_with_label("Ag");
+    gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(b), TRUE);
+    return b;
+  }
+  if (k == "button-prelight") return state(gtk_button_new_with_label("Ag"), GTK_STATE_FLAG_PRELIGHT, true);
+  if (k == "entry") {
+    GtkWidget *e = gtk_entry_new();
+    gtk_editable_set_width_chars(GTK_EDITABLE(e), 3);
+    gtk_editable_set_text(GTK_EDITABLE(e), "Ag");
+    return e;
+  }
+  return nullptr;
 }
 
 struct Placed {
@@ -195,15 +218,16 @@ void write_cell(std::FILE *out, const Picture &from, int x0, int y0, int w, int 
 // Lays the widgets out in rows on `fixed`.
 void place(GtkWidget *fixed, std::vector<Placed> &placed, const std::string &name,
            GtkWidget *w, int width, int height, int &x, int &y, int &row) {
-  if (x + width + 4 > 600) {
+  const int room = width > 0 ? width : 60, tall = height > 0 ? height : 40;
+  if (x + room + 4 > 600) {
     x = 4;
     y += row + 6;
     row = 0;
   }
   gtk_fixed_put(GTK_FIXED(fixed), w, x, y);
   placed.push_back({name, w, x, y, width, height});
-  x += width + 6;
-  row = std::max(row, height);
+  x += room + 6;
+  row = std::max(row, tall);
 }
 
 // The first of a menu's items: GTK highlights an item under the pointer or the keyboard
@@ -241,7 +265,12 @@ int main(int argc, char **argv) {
     if (GtkWidget *w = make(f)) place(fixed, placed, f.name, w, f.width, f.height, x, y, row);
   place(fixed, placed, "scrollbar-vertical-without-steppers", scrollbar(GTK_ORIENTATION_VERTICAL), 15, 80, x, y, row);
   place(fixed, placed, "scrollbar-horizontal-without-steppers", scrollbar(GTK_ORIENTATION_HORIZONTAL), 80, 15, x, y, row);
-  GtkWidget *list = rows();
+  // Text in widgets of their natural sizes (0 x 0: whatever GTK lays out).
+  for (const char *kind : {"button", "button-toggled", "button-prelight", "entry"})
+    place(fixed, placed, std::string("text-") + kind, with_text(kind), 0, 0, x, y, row);
+  GtkWidget *text_list = rows(true);
+  place(fixed, placed, "text-row-selected-focused", text_list, 0, 0, x, y, row);
+  GtkWidget *list = rows(false);
   place(fixed, placed, "list-row-selected-focused", list, 42, 24, x, y, row);
   for (const Placed &p : placed)
     if (p.name == "button-default") gtk_window_set_default_widget(GTK_WINDOW(window), p.widget);
@@ -262,10 +291,10 @@ int main(int argc, char **argv) {
   const int scale = gtk_widget_get_scale_factor(window);
   const Picture sheet = brindle_gtk4::picture_of(window);
   // The same list in the backdrop state, as in a window without the focus.
-  gtk_widget_set_state_flags(list, GTK_STATE_FLAG_BACKDROP, FALSE);
+  for (GtkWidget *w : {list, text_list}) gtk_widget_set_state_flags(w, GTK_STATE_FLAG_BACKDROP, FALSE);
   brindle_gtk4::settle();
   const Picture backdrop = brindle_gtk4::picture_of(window);
-  gtk_widget_unset_state_flags(list, GTK_STATE_FLAG_BACKDROP);
+  for (GtkWidget *w : {list, text_list}) gtk_widget_unset_state_flags(w, GTK_STATE_FLAG_BACKDROP);
   // The menu with its first item under the pointer's highlight.
   gtk_popover_popup(GTK_POPOVER(menu));
   brindle_gtk4::settle();
@@ -281,6 +310,14 @@ int main(int argc, char **argv) {
     p.x += int(origin.x);
     p.y += int(origin.y);
   }
+  // The cells of natural size: the widgets' allocations.
+  for (Placed &p : placed)
+    if (p.width == 0) {
+      GtkAllocation a;
+      gtk_widget_get_allocation(p.widget, &a);
+      p.width = a.width;
+      p.height = a.height;
+    }
   std::FILE *out = std::fopen(argv[1], "wb");
   if (out == nullptr) return 1;
   int failures = 0;
@@ -297,8 +334,10 @@ int main(int argc, char **argv) {
       ++failures;
     }
     write_cell(out, sheet, p.x, p.y, p.width, p.height, p.name, scale);
-    if (p.widget == list)
-      write_cell(out, backdrop, p.x, p.y, p.width, p.height, "list-row-selected-unfocused", scale);
+    if (p.widget == list || p.widget == text_list) {
+      const std::string name = p.name.substr(0, p.name.size() - std::strlen("focused"));
+      write_cell(out, backdrop, p.x, p.y, p.width, p.height, name + "unfocused", scale);
+    }
   }
   if (popped.width == 0) {
     std::fprintf(stderr, "the popover menu did not show\n");

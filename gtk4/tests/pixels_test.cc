@@ -75,10 +75,13 @@ class Gtk4Pixels : public ::testing::Test {
     const std::string dir = BRINDLE_FIGURES_DIR;
     engine_ = read(BRINDLE_FIGURES_GTK12, dir + "/figures-gtk12.rgb");
     gtk4_ = read(BRINDLE_FIGURES_GTK4, dir + "/figures-gtk4.rgb");
+    gtk4_at_2_ = read(std::string("GDK_SCALE=2 ") + BRINDLE_FIGURES_GTK4,
+                      dir + "/figures-gtk4-at-2.rgb");
   }
   static void TearDownTestSuite() {
     delete engine_;
     delete gtk4_;
+    delete gtk4_at_2_;
     delete display_;
   }
   static Cells *read(const std::string &program, const std::string &out) {
@@ -93,38 +96,55 @@ class Gtk4Pixels : public ::testing::Test {
   void SetUp() override {
     ASSERT_FALSE(engine_->by_name.empty()) << "the engine's side failed";
     ASSERT_FALSE(gtk4_->by_name.empty()) << "the GTK 4 side failed (see its messages above)";
+    ASSERT_FALSE(gtk4_at_2_->by_name.empty()) << "the GTK 4 side failed at scale 2";
+  }
+  // Each cell GTK 4 shares with the engine, but those `known` to differ, is the engine's
+  // figure with each pixel `scale` x `scale`.
+  static void expect_engines_figures(const Cells &gtk, int scale) {
+    int shared = 0;
+    for (const auto &[name, cell] : gtk.by_name) {
+      const auto e = engine_->by_name.find(name);
+      if (e == engine_->by_name.end() || known_to_differ(name)) continue;
+      ++shared;
+      ASSERT_EQ(cell.width, scale * e->second.width) << name;
+      ASSERT_EQ(cell.height, scale * e->second.height) << name;
+      int differ = 0;
+      const std::string picture = diff_picture(
+          cell, [&](int x, int y) { return at(e->second, x / scale, y / scale); }, &differ);
+      EXPECT_EQ(differ, 0) << name << " differs at scale " << scale << " ('.' agrees):\n"
+                           << picture;
+    }
+    EXPECT_GT(shared, 0) << "no cell of GTK 4's has the name of one of the engine's";
+  }
+  // GTK 4 lays an edge's border-image tiles centred on it: on an edge of odd length the
+  // rings' two-pixel tiles start half a pixel in, and GTK's filter blends each pixel of the
+  // inner line with its neighbour (0x90 for 0x8b). The notebooks' tabs and the scales'
+  // troughs have such edges at these sizes.
+  static bool known_to_differ(const std::string &name) {
+    return name.rfind("notebook", 0) == 0 || name.rfind("scale", 0) == 0;
   }
   static const brindle::Cell &engine(const std::string &name) { return engine_->by_name.at(name); }
   static const brindle::Cell &gtk4(const std::string &name) { return gtk4_->by_name.at(name); }
   static brindle::TestDisplay *display_;
-  static Cells *engine_, *gtk4_;
+  static Cells *engine_, *gtk4_, *gtk4_at_2_;
 };
 
 brindle::TestDisplay *Gtk4Pixels::display_ = nullptr;
 Cells *Gtk4Pixels::engine_ = nullptr;
 Cells *Gtk4Pixels::gtk4_ = nullptr;
+Cells *Gtk4Pixels::gtk4_at_2_ = nullptr;
 
 TEST_F(Gtk4Pixels, EveryWidgetTheEngineDrawsMatchesItsFigure) {
-  int shared = 0;
-  for (const auto &[name, cell] : gtk4_->by_name) {
-    const auto e = engine_->by_name.find(name);
-    if (e == engine_->by_name.end() || name.rfind("notebook", 0) == 0 ||
-        name.rfind("scale", 0) == 0)
-      continue;
-    ++shared;
-    ASSERT_EQ(cell.width, e->second.width) << name;
-    ASSERT_EQ(cell.height, e->second.height) << name;
-    int differ = 0;
-    const std::string picture =
-        diff_picture(cell, [&](int x, int y) { return at(e->second, x, y); }, &differ);
-    EXPECT_EQ(differ, 0) << name << " differs ('.' agrees):\n" << picture;
-  }
-  EXPECT_GT(shared, 0) << "no cell of GTK 4's has the name of one of the engine's";
+  expect_engines_figures(*gtk4_, 1);
 }
 
-// Not yet as the engine draws them: GTK 4's notebooks, where the page's far edge and the
-// current tab's lie a pixel short, and its scales, whose trough's ring GTK 4 lays half a
-// pixel off along its 11-pixel ends (it centres an edge's tiles), blending the pixels.
+// At GDK_SCALE=2 GTK takes the images drawn for scale 2: the same colours, each pixel a
+// 2 x 2 block, where it would otherwise blur the 1x images.
+TEST_F(Gtk4Pixels, AtScaleTwoEveryWidgetIsTheEnginesFigurePixelDoubled) {
+  expect_engines_figures(*gtk4_at_2_, 2);
+}
+
+// Not yet as the engine draws them: the cells with rings' edges of odd length (above).
 TEST_F(Gtk4Pixels, DISABLED_NotebooksAndScalesMatchTheEnginesFigures) {
   for (const char *name : {"notebook", "notebook-tabs-left", "notebook-tabs-bottom",
                            "scale-horizontal", "scale-vertical"}) {
@@ -136,7 +156,7 @@ TEST_F(Gtk4Pixels, DISABLED_NotebooksAndScalesMatchTheEnginesFigures) {
   }
 }
 
-// Not yet: GTK 4 lays the slider a pixel shorter than the engine's.
+// Not yet: the slider's ring has edges of odd length, 11 and 7 pixels (above).
 // The bar is the engine's trough (its dither in the phase of the cell), with the engine's
 // slider where the engine puts it; GTK 4 has no steppers to draw.
 TEST_F(Gtk4Pixels, DISABLED_ScrollbarsAreTheEnginesTroughAndSlider) {
@@ -193,13 +213,36 @@ TEST_F(Gtk4Pixels, PopoverMenuIsTheEnginesMenuWithItsItemHighlighted) {
   EXPECT_EQ(at(g, gw - 3, 2), at(e, ew - 3, 2));
 }
 
-// Text on the fills programs show it on: WCAG contrast of at least 4.5:1.
+// Text on the fills programs show it on: WCAG contrast of at least 4.5:1. Each cell's
+// fill is read at a point inside its frame; its text is the pixel that differs most.
 TEST_F(Gtk4Pixels, TextIsReadableOnItsFill) {
-  const brindle::Cell &menu = gtk4("popover-menu");
-  const Rgb highlight = at(menu, 2, 2);
-  // The highlighted item: from the ring to the middle of the menu's first half.
-  EXPECT_GE(text_contrast(menu, 2, 2, menu.width - 4, 12, highlight), 4.5) << std::hex << highlight;
-  EXPECT_GE(text_contrast(menu, 2, menu.height - 14, menu.width - 4, 12, at(menu, 3, menu.height - 4)), 4.5);
+  const struct {
+    const char *cell;
+    int fill_x, fill_y;  // a pixel of the fill
+    int top, height;     // the rows holding the text (-1: the whole cell's inside)
+  } cases[] = {
+      {"text-button", 4, 4, -1, 0},
+      {"text-button-toggled", 4, 4, -1, 0},
+      {"text-button-prelight", 4, 4, -1, 0},
+      {"text-entry", 3, 3, -1, 0},
+      // The second row is the selected one: the lower half of the list.
+      {"text-row-selected-focused", 1, -2, -2, 0},
+      {"text-row-selected-unfocused", 1, -2, -2, 0},
+      // The first item of the menu is highlighted; the second is not.
+      {"popover-menu", 2, 2, 2, 12},
+      {"popover-menu", 2, -4, -14, 12},
+  };
+  for (const auto &c : cases) {
+    const brindle::Cell &g = gtk4(c.cell);
+    const int fy = c.fill_y >= 0 ? c.fill_y : g.height + c.fill_y;
+    int top = 2, height = g.height - 4;
+    if (c.top == -2) top = g.height / 2 + 1, height = g.height / 2 - 2;
+    else if (c.top < -2) top = g.height + c.top, height = c.height;
+    else if (c.top >= 0) top = c.top, height = c.height;
+    const Rgb fill = at(g, c.fill_x, fy);
+    EXPECT_GE(text_contrast(g, 2, top, g.width - 4, height, fill), 4.5)
+        << c.cell << " rows " << top << " to " << top + height << " on #" << std::hex << fill;
+  }
 }
 
 }  // namespace
