@@ -19,12 +19,14 @@ display=$DISPLAY  # the test display, set by brindle-with-display
 mkdir -p "$work/home/.config/gtk-4.0"
 printf '[Settings]\ngtk-theme-name=Brindle\n' > "$work/home/.config/gtk-4.0/settings.ini"
 
+# GDK_DEBUG=gl-disable: GTK would probe EGL, whose driver leaks (see CMakeLists.txt).
 run() {  # DATA_DIR THEME PROGRAM ARGS...: THEME "" for settings.ini's
   local data=$1 theme=$2
   shift 2
   env -u GTK_THEME HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
     XDG_DATA_HOME="$work/home/.local/share" XDG_DATA_DIRS="$data:/usr/share" \
-    ${theme:+GTK_THEME=$theme} DISPLAY="$display" GSK_RENDERER=cairo GTK_A11Y=none \
+    ${theme:+GTK_THEME=$theme} DISPLAY="$display" GSK_RENDERER=cairo GDK_DEBUG=gl-disable \
+    GTK_A11Y=none \
     GSETTINGS_BACKEND=memory LSAN_OPTIONS="suppressions=$(dirname "$0")/../../gtk3/tests/lsan.supp" \
     dbus-run-session -- "$@"
 }
