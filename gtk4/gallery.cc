@@ -51,16 +51,20 @@ GtkWidget *buttons() {
   add(box, row);
 
   row = hbox();
-  GtkWidget *on = gtk_check_button_new_with_label("Check");
-  gtk_check_button_set_active(GTK_CHECK_BUTTON(on), TRUE);
-  add(row, on);
-  add(row, gtk_check_button_new_with_label("Off"));
-  GtkWidget *mixed = gtk_check_button_new_with_label("Mixed");
-  gtk_check_button_set_inconsistent(GTK_CHECK_BUTTON(mixed), TRUE);
-  add(row, mixed);
-  GtkWidget *dead = gtk_check_button_new_with_label("Insensitive");
-  gtk_check_button_set_active(GTK_CHECK_BUTTON(dead), TRUE);
-  add(row, insensitive(dead));
+  const struct {
+    const char *label;
+    bool on, mixed, sensitive;
+  } checks[] = {{"Check", true, false, true},
+                {"Off", false, false, true},
+                {"Mixed", false, true, true},
+                {"Insensitive", true, false, false}};
+  for (const auto &c : checks) {
+    GtkWidget *check = gtk_check_button_new_with_label(c.label);
+    gtk_check_button_set_active(GTK_CHECK_BUTTON(check), c.on);
+    gtk_check_button_set_inconsistent(GTK_CHECK_BUTTON(check), c.mixed);
+    gtk_widget_set_sensitive(check, c.sensitive);
+    add(row, check);
+  }
   add(box, row);
   row = hbox();
   GtkWidget *first = gtk_check_button_new_with_label("Radio");
