@@ -104,7 +104,7 @@ class Gtk4Pixels : public ::testing::Test {
     int shared = 0;
     for (const auto &[name, cell] : gtk.by_name) {
       const auto e = engine_->by_name.find(name);
-      if (e == engine_->by_name.end() || known_to_differ(name)) continue;
+      if (e == engine_->by_name.end() || known_to_differ(name, scale)) continue;
       ++shared;
       ASSERT_EQ(cell.width, scale * e->second.width) << name;
       ASSERT_EQ(cell.height, scale * e->second.height) << name;
@@ -116,12 +116,12 @@ class Gtk4Pixels : public ::testing::Test {
     }
     EXPECT_GT(shared, 0) << "no cell of GTK 4's has the name of one of the engine's";
   }
-  // GTK 4 lays an edge's border-image tiles centred on it: on an edge of odd length the
-  // rings' two-pixel tiles start half a pixel in, and GTK's filter blends each pixel of the
-  // inner line with its neighbour (0x90 for 0x8b). The notebooks' tabs and the scales'
-  // troughs have such edges at these sizes.
-  static bool known_to_differ(const std::string &name) {
-    return name.rfind("notebook", 0) == 0 || name.rfind("scale", 0) == 0;
+  // GTK 4 draws a notebook's page after its tabs: where tabs above or left of the page
+  // reach into its frame, the frame's line shows across the current tab's foot. At scale 2
+  // its cairo renderer blurs a repeated background's tiles: the scales' dithered troughs.
+  static bool known_to_differ(const std::string &name, int scale) {
+    return name == "notebook" || name == "notebook-tabs-left" ||
+           (scale == 2 && name.rfind("scale-", 0) == 0);
   }
   static const brindle::Cell &engine(const std::string &name) { return engine_->by_name.at(name); }
   static const brindle::Cell &gtk4(const std::string &name) { return gtk4_->by_name.at(name); }
@@ -144,10 +144,9 @@ TEST_F(Gtk4Pixels, AtScaleTwoEveryWidgetIsTheEnginesFigurePixelDoubled) {
   expect_engines_figures(*gtk4_at_2_, 2);
 }
 
-// Not yet as the engine draws them: the cells with rings' edges of odd length (above).
-TEST_F(Gtk4Pixels, DISABLED_NotebooksAndScalesMatchTheEnginesFigures) {
-  for (const char *name : {"notebook", "notebook-tabs-left", "notebook-tabs-bottom",
-                           "scale-horizontal", "scale-vertical"}) {
+// Not yet as the engine draws them: notebooks with their tabs above or left (above).
+TEST_F(Gtk4Pixels, DISABLED_NotebooksMatchTheEnginesFigures) {
+  for (const char *name : {"notebook", "notebook-tabs-left"}) {
     const brindle::Cell &e = engine(name), &g = gtk4(name);
     int differ = 0;
     const std::string picture =
@@ -156,10 +155,9 @@ TEST_F(Gtk4Pixels, DISABLED_NotebooksAndScalesMatchTheEnginesFigures) {
   }
 }
 
-// Not yet: the slider's ring has edges of odd length, 11 and 7 pixels (above).
 // The bar is the engine's trough (its dither in the phase of the cell), with the engine's
 // slider where the engine puts it; GTK 4 has no steppers to draw.
-TEST_F(Gtk4Pixels, DISABLED_ScrollbarsAreTheEnginesTroughAndSlider) {
+TEST_F(Gtk4Pixels, ScrollbarsAreTheEnginesTroughAndSlider) {
   for (const bool vertical : {true, false}) {
     const std::string name = vertical ? "scrollbar-vertical" : "scrollbar-horizontal";
     const brindle::Cell &e = engine(name), &g = gtk4(name + "-without-steppers");
