@@ -116,12 +116,10 @@ class Gtk4Pixels : public ::testing::Test {
     }
     EXPECT_GT(shared, 0) << "no cell of GTK 4's has the name of one of the engine's";
   }
-  // GTK 4 draws a notebook's page after its tabs: where tabs above or left of the page
-  // reach into its frame, the frame's line shows across the current tab's foot. At scale 2
-  // its cairo renderer blurs a repeated background's tiles: the scales' dithered troughs.
+  // At scale 2 GTK 4's cairo renderer blurs a repeated background's tiles: the scales'
+  // dithered troughs.
   static bool known_to_differ(const std::string &name, int scale) {
-    return name == "notebook" || name == "notebook-tabs-left" ||
-           (scale == 2 && name.rfind("scale-", 0) == 0);
+    return scale == 2 && name.rfind("scale-", 0) == 0;
   }
   static const brindle::Cell &engine(const std::string &name) { return engine_->by_name.at(name); }
   static const brindle::Cell &gtk4(const std::string &name) { return gtk4_->by_name.at(name); }
@@ -142,17 +140,6 @@ TEST_F(Gtk4Pixels, EveryWidgetTheEngineDrawsMatchesItsFigure) {
 // 2 x 2 block, where it would otherwise blur the 1x images.
 TEST_F(Gtk4Pixels, AtScaleTwoEveryWidgetIsTheEnginesFigurePixelDoubled) {
   expect_engines_figures(*gtk4_at_2_, 2);
-}
-
-// Not yet as the engine draws them: notebooks with their tabs above or left (above).
-TEST_F(Gtk4Pixels, DISABLED_NotebooksMatchTheEnginesFigures) {
-  for (const char *name : {"notebook", "notebook-tabs-left"}) {
-    const brindle::Cell &e = engine(name), &g = gtk4(name);
-    int differ = 0;
-    const std::string picture =
-        diff_picture(g, [&](int x, int y) { return at(e, x, y); }, &differ);
-    EXPECT_EQ(differ, 0) << name << " differs ('.' agrees):\n" << picture;
-  }
 }
 
 // The bar is the engine's trough (its dither in the phase of the cell), with the engine's
