@@ -8,6 +8,11 @@
 # usage: brindle-with-display quiet.sh BUILD_DIR GALLERY
 set -euo pipefail
 build=$1 gallery=$2
+# Without the programs the test is skipped (77), not passed: bash scripts/setup.sh test.
+for program in gtk4-widget-factory gtk4-demo adwaita-1-demo dbus-run-session; do
+  command -v "$program" >/dev/null ||
+    { echo "$program is not installed: skipped (bash scripts/setup.sh test)"; exit 77; }
+done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -35,9 +40,6 @@ status=0
 # Programs that run until closed: four seconds each, then stopped. adwaita-1-demo is built
 # on libadwaita, whose own sheet GTK_THEME replaces with the theme.
 for program in gtk4-widget-factory gtk4-demo adwaita-1-demo; do
-  if ! command -v "$program" >/dev/null; then
-    echo "$program is not installed" >&2; status=1; continue
-  fi
   run "$work/prefix/share" Brindle timeout 4 "$program" 2>"$work/$program.err" || true
 done
 run "$work/prefix/share" Brindle "$gallery" --pages 2>"$work/gallery.err" ||
