@@ -8,6 +8,7 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -246,82 +247,91 @@ GMenuModel *menu_model() {
   return G_MENU_MODEL(menu);
 }
 
-}  // namespace
-
-int main(int argc, char **argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUT.rgb\n", argv[0]);
-    return 2;
-  }
-  g_log_set_writer_func(count, nullptr, nullptr);
-  if (!gtk_init_check()) return 1;
-
-  GtkWidget *window = gtk_window_new();
-  GtkWidget *fixed = gtk_fixed_new();
-  gtk_window_set_child(GTK_WINDOW(window), fixed);
+// The window of every cell's widget, on a GtkFixed, and the menu it opens.
+struct Sheet {
+  GtkWidget *window, *fixed, *menu;
+  GtkWidget *list, *text_list;  // also drawn in the backdrop state
   std::vector<Placed> placed;
+};
+
+Sheet build_sheet() {
+  Sheet s{gtk_window_new(), gtk_fixed_new(), nullptr, rows(false), rows(true), {}};
+  gtk_window_set_child(GTK_WINDOW(s.window), s.fixed);
   int x = 4, y = 4, row = 0;
+  const auto put = [&](const std::string &name, GtkWidget *w, int width, int height) {
+    place(s.fixed, s.placed, name, w, width, height, x, y, row);
+  };
   for (const FigureSize &f : kFigures)
-    if (GtkWidget *w = make(f)) place(fixed, placed, f.name, w, f.width, f.height, x, y, row);
-  place(fixed, placed, "scrollbar-vertical-without-steppers", scrollbar(GTK_ORIENTATION_VERTICAL), 15, 80, x, y, row);
-  place(fixed, placed, "scrollbar-horizontal-without-steppers", scrollbar(GTK_ORIENTATION_HORIZONTAL), 80, 15, x, y, row);
+    if (GtkWidget *w = make(f)) put(f.name, w, f.width, f.height);
+  put("scrollbar-vertical-without-steppers", scrollbar(GTK_ORIENTATION_VERTICAL), 15, 80);
+  put("scrollbar-horizontal-without-steppers", scrollbar(GTK_ORIENTATION_HORIZONTAL), 80, 15);
   // Text in widgets of their natural sizes (0 x 0: whatever GTK lays out).
   for (const char *kind : {"button", "button-toggled", "button-prelight", "entry"})
-    place(fixed, placed, std::string("text-") + kind, with_text(kind), 0, 0, x, y, row);
-  GtkWidget *text_list = rows(true);
-  place(fixed, placed, "text-row-selected-focused", text_list, 0, 0, x, y, row);
-  GtkWidget *list = rows(false);
-  place(fixed, placed, "list-row-selected-focused", list, 42, 24, x, y, row);
-  for (const Placed &p : placed)
-    if (p.name == "button-default") gtk_window_set_default_widget(GTK_WINDOW(window), p.widget);
+    put(std::string("text-") + kind, with_text(kind), 0, 0);
+  put("text-row-selected-focused", s.text_list, 0, 0);
+  put("list-row-selected-focused", s.list, 42, 24);
+  for (const Placed &p : s.placed)
+    if (p.name == "button-default") gtk_window_set_default_widget(GTK_WINDOW(s.window), p.widget);
 
   GSimpleActionGroup *group = g_simple_action_group_new();
   const GActionEntry item[] = {{"item", nullptr, nullptr, nullptr, nullptr, {}}};
   g_action_map_add_action_entries(G_ACTION_MAP(group), item, 1, nullptr);
-  gtk_widget_insert_action_group(window, "win", G_ACTION_GROUP(group));
+  gtk_widget_insert_action_group(s.window, "win", G_ACTION_GROUP(group));
   g_object_unref(group);
   GMenuModel *model = menu_model();
-  GtkWidget *menu = gtk_popover_menu_new_from_model(model);
+  s.menu = gtk_popover_menu_new_from_model(model);
   g_object_unref(model);
-  gtk_popover_set_has_arrow(GTK_POPOVER(menu), FALSE);
-  gtk_widget_set_parent(menu, fixed);
+  gtk_popover_set_has_arrow(GTK_POPOVER(s.menu), FALSE);
+  gtk_widget_set_parent(s.menu, s.fixed);
+  return s;
+}
 
-  gtk_window_present(GTK_WINDOW(window));
-  brindle_gtk4::settle();
-  const int scale = gtk_widget_get_scale_factor(window);
-  const Picture sheet = brindle_gtk4::picture_of(window);
-  // The same list in the backdrop state, as in a window without the focus.
-  for (GtkWidget *w : {list, text_list}) gtk_widget_set_state_flags(w, GTK_STATE_FLAG_BACKDROP, FALSE);
-  brindle_gtk4::settle();
-  const Picture backdrop = brindle_gtk4::picture_of(window);
-  for (GtkWidget *w : {list, text_list}) gtk_widget_unset_state_flags(w, GTK_STATE_FLAG_BACKDROP);
-  // The menu with its first item under the pointer's highlight.
-  gtk_popover_popup(GTK_POPOVER(menu));
-  brindle_gtk4::settle();
-  if (GtkWidget *item = first_item(menu)) gtk_widget_set_state_flags(item, GTK_STATE_FLAG_SELECTED, FALSE);
-  brindle_gtk4::settle();
-  const Picture popped = brindle_gtk4::picture_of(menu);
+struct Pictures {
+  Picture sheet, backdrop, menu;
+};
 
-  // The widgets' places in the window's picture: past its frame, where it has one.
+// The window as shown, then with the lists in the backdrop state, as in a window without
+// the focus; the menu with its first item under the pointer's highlight.
+Pictures draw(Sheet &s) {
+  Pictures p;
+  gtk_window_present(GTK_WINDOW(s.window));
+  brindle_gtk4::settle();
+  p.sheet = brindle_gtk4::picture_of(s.window);
+  for (GtkWidget *w : {s.list, s.text_list}) gtk_widget_set_state_flags(w, GTK_STATE_FLAG_BACKDROP, FALSE);
+  brindle_gtk4::settle();
+  p.backdrop = brindle_gtk4::picture_of(s.window);
+  for (GtkWidget *w : {s.list, s.text_list}) gtk_widget_unset_state_flags(w, GTK_STATE_FLAG_BACKDROP);
+  gtk_popover_popup(GTK_POPOVER(s.menu));
+  brindle_gtk4::settle();
+  if (GtkWidget *item = first_item(s.menu)) gtk_widget_set_state_flags(item, GTK_STATE_FLAG_SELECTED, FALSE);
+  brindle_gtk4::settle();
+  p.menu = brindle_gtk4::picture_of(s.menu);
+  return p;
+}
+
+// The cells' places in the window's picture (past its frame, where it has one), and the
+// sizes of those of natural size.
+bool locate(Sheet &s) {
   graphene_point_t origin;
   const graphene_point_t zero = GRAPHENE_POINT_INIT(0, 0);
-  if (!gtk_widget_compute_point(fixed, window, &zero, &origin)) return 1;
-  for (Placed &p : placed) {
+  if (!gtk_widget_compute_point(s.fixed, s.window, &zero, &origin)) return false;
+  for (Placed &p : s.placed) {
     p.x += int(origin.x);
     p.y += int(origin.y);
-  }
-  // The cells of natural size: the widgets' allocations.
-  for (Placed &p : placed)
     if (p.width == 0) {
       GtkAllocation a;
       gtk_widget_get_allocation(p.widget, &a);
       p.width = a.width;
       p.height = a.height;
     }
-  std::FILE *out = std::fopen(argv[1], "wb");
-  if (out == nullptr) return 1;
+  }
+  return true;
+}
+
+// Writes every cell; the number of widgets laid out at another size than their cells'.
+int write_cells(std::FILE *out, const Sheet &s, const Pictures &pictures, int scale) {
   int failures = 0;
-  for (const Placed &p : placed) {
+  for (const Placed &p : s.placed) {
     // The allocation holds the CSS margins; GtkWidget's own lie outside it.
     GtkAllocation a;
     gtk_widget_get_allocation(p.widget, &a);
@@ -333,21 +343,38 @@ int main(int argc, char **argv) {
       std::fprintf(stderr, "%s: laid out %d x %d\n", p.name.c_str(), cw, ch);
       ++failures;
     }
-    write_cell(out, sheet, p.x, p.y, p.width, p.height, p.name, scale);
-    if (p.widget == list || p.widget == text_list) {
+    write_cell(out, pictures.sheet, p.x, p.y, p.width, p.height, p.name, scale);
+    if (p.widget == s.list || p.widget == s.text_list) {
       const std::string name = p.name.substr(0, p.name.size() - std::strlen("focused"));
-      write_cell(out, backdrop, p.x, p.y, p.width, p.height, name + "unfocused", scale);
+      write_cell(out, pictures.backdrop, p.x, p.y, p.width, p.height, name + "unfocused", scale);
     }
   }
-  if (popped.width == 0) {
+  const Picture &menu = pictures.menu;
+  if (menu.width == 0) {
     std::fprintf(stderr, "the popover menu did not show\n");
-    ++failures;
-  } else {
-    write_cell(out, popped, 0, 0, popped.width / scale, popped.height / scale, "popover-menu",
-               scale);
+    return failures + 1;
   }
+  write_cell(out, menu, 0, 0, menu.width / scale, menu.height / scale, "popover-menu", scale);
+  return failures;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s OUT.rgb\n", argv[0]);
+    return 2;
+  }
+  g_log_set_writer_func(count, nullptr, nullptr);
+  if (!gtk_init_check()) return 1;
+  Sheet sheet = build_sheet();
+  const Pictures pictures = draw(sheet);
+  if (!locate(sheet)) return 1;
+  std::FILE *out = std::fopen(argv[1], "wb");
+  if (out == nullptr) return 1;
+  const int failures = write_cells(out, sheet, pictures, gtk_widget_get_scale_factor(sheet.window));
   std::fclose(out);
-  gtk_widget_unparent(menu);
-  gtk_window_destroy(GTK_WINDOW(window));
+  gtk_widget_unparent(sheet.menu);
+  gtk_window_destroy(GTK_WINDOW(sheet.window));
   return failures == 0 && messages == 0 ? 0 : 3;
 }
