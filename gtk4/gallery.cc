@@ -248,35 +248,32 @@ void settle() {
 
 Picture picture_of(GtkWidget *widget) {
   Picture p;
-  GtkNative *native = gtk_widget_get_native(widget);
-  GskRenderer *renderer = native != nullptr ? gtk_native_get_renderer(native) : nullptr;
   const int w = gtk_widget_get_width(widget), h = gtk_widget_get_height(widget);
-  if (renderer == nullptr || w <= 0 || h <= 0) return p;
+  if (gtk_widget_get_native(widget) == nullptr || w <= 0 || h <= 0) return p;
   GdkPaintable *paintable = gtk_widget_paintable_new(widget);
   GtkSnapshot *snapshot = gtk_snapshot_new();
   gdk_paintable_snapshot(paintable, snapshot, w, h);
   GskRenderNode *node = gtk_snapshot_free_to_node(snapshot);
   g_object_unref(paintable);
   if (node == nullptr) return p;
-  // At scale 2 GTK picks the images drawn for it: the node is drawn twice the size.
+  // Drawn as the cairo renderer draws a window: on a surface of the window's scale, where
+  // GTK picks the images drawn for scale 2.
   const int scale = gtk_widget_get_scale_factor(widget);
-  if (scale != 1) {
-    GskTransform *t = gsk_transform_scale(nullptr, float(scale), float(scale));
-    GskRenderNode *scaled = gsk_transform_node_new(node, t);
-    gsk_transform_unref(t);
-    gsk_render_node_unref(node);
-    node = scaled;
-  }
-  const graphene_rect_t area = GRAPHENE_RECT_INIT(0, 0, float(scale * w), float(scale * h));
-  GdkTexture *texture = gsk_renderer_render_texture(renderer, node, &area);
+  p.width = scale * w;
+  p.height = scale * h;
+  cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, p.width, p.height);
+  cairo_surface_set_device_scale(surface, scale, scale);
+  cairo_t *cr = cairo_create(surface);
+  gsk_render_node_draw(node, cr);
+  cairo_destroy(cr);
   gsk_render_node_unref(node);
-  p.width = gdk_texture_get_width(texture);
-  p.height = gdk_texture_get_height(texture);
-  std::vector<guint32> argb(static_cast<std::size_t>(p.width * p.height));
-  gdk_texture_download(texture, reinterpret_cast<guchar *>(argb.data()),
-                       static_cast<gsize>(4 * p.width));
-  g_object_unref(texture);
-  for (guint32 px : argb) p.pixels.push_back(px & 0xffffff);
+  cairo_surface_flush(surface);
+  const unsigned char *data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x)
+      p.pixels.push_back(reinterpret_cast<const guint32 *>(data + y * stride)[x] & 0xffffff);
+  cairo_surface_destroy(surface);
   return p;
 }
 

@@ -98,13 +98,13 @@ class Gtk4Pixels : public ::testing::Test {
     ASSERT_FALSE(gtk4_->by_name.empty()) << "the GTK 4 side failed (see its messages above)";
     ASSERT_FALSE(gtk4_at_2_->by_name.empty()) << "the GTK 4 side failed at scale 2";
   }
-  // Each cell GTK 4 shares with the engine, but those `known` to differ, is the engine's
-  // figure with each pixel `scale` x `scale`.
+  // Each cell GTK 4 shares with the engine is the engine's figure with each pixel
+  // `scale` x `scale`.
   static void expect_engines_figures(const Cells &gtk, int scale) {
     int shared = 0;
     for (const auto &[name, cell] : gtk.by_name) {
       const auto e = engine_->by_name.find(name);
-      if (e == engine_->by_name.end() || known_to_differ(name, scale)) continue;
+      if (e == engine_->by_name.end()) continue;
       ++shared;
       ASSERT_EQ(cell.width, scale * e->second.width) << name;
       ASSERT_EQ(cell.height, scale * e->second.height) << name;
@@ -115,11 +115,6 @@ class Gtk4Pixels : public ::testing::Test {
                            << picture;
     }
     EXPECT_GT(shared, 0) << "no cell of GTK 4's has the name of one of the engine's";
-  }
-  // At scale 2 GTK 4's cairo renderer blurs a repeated background's tiles: the scales'
-  // dithered troughs.
-  static bool known_to_differ(const std::string &name, int scale) {
-    return scale == 2 && name.rfind("scale-", 0) == 0;
   }
   static const brindle::Cell &engine(const std::string &name) { return engine_->by_name.at(name); }
   static const brindle::Cell &gtk4(const std::string &name) { return gtk4_->by_name.at(name); }
