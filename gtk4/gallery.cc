@@ -259,21 +259,9 @@ Picture picture_of(GtkWidget *widget) {
   // Drawn as the cairo renderer draws a window: on a surface of the window's scale, where
   // GTK picks the images drawn for scale 2.
   const int scale = gtk_widget_get_scale_factor(widget);
-  p.width = scale * w;
-  p.height = scale * h;
-  cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, p.width, p.height);
-  cairo_surface_set_device_scale(surface, scale, scale);
-  cairo_t *cr = cairo_create(surface);
-  gsk_render_node_draw(node, cr);
-  cairo_destroy(cr);
+  p = brindle::picture_drawn(scale * w, scale * h, scale,
+                             [&](cairo_t *cr) { gsk_render_node_draw(node, cr); });
   gsk_render_node_unref(node);
-  cairo_surface_flush(surface);
-  const unsigned char *data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x)
-      p.pixels.push_back(reinterpret_cast<const guint32 *>(data + y * stride)[x] & 0xffffff);
-  cairo_surface_destroy(surface);
   return p;
 }
 

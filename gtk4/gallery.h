@@ -6,7 +6,7 @@
 
 #include <gtk/gtk.h>
 
-#include <vector>
+#include "cells.h"
 
 namespace brindle_gtk4 {
 
@@ -26,13 +26,9 @@ void popup_menu(Gallery &g);
 // Runs GTK's main loop for a while (a fixed half second), so that all is drawn.
 void settle();
 
-// A widget as GTK draws it, rendered by its window's renderer, as 0xRRGGBB pixels at the
-// window's scale. `width` is 0 where it cannot be drawn.
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<guint32> pixels;
-  guint32 at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
-};
+// A widget as GTK draws it, as 0xRRGGBB pixels at the window's scale. `width` is 0 where
+// it cannot be drawn.
+using brindle::Picture;
 Picture picture_of(GtkWidget *widget);
 
 }  // namespace brindle_gtk4

@@ -202,18 +202,10 @@ struct Placed {
   int x, y, width, height;
 };
 
-void write_cell(std::FILE *out, const Picture &from, int x0, int y0, int w, int h,
+// A cell of w x h of GTK's pixels at (x, y), `scale` pixels across for each.
+void write_cell(std::FILE *out, const Picture &from, int x, int y, int w, int h,
                 const std::string &name, int scale) {
-  for (int y = 0; y < scale * h; ++y)
-    for (int x = 0; x < scale * w; ++x) {
-      const int sx = scale * x0 + x, sy = scale * y0 + y;
-      const guint32 px = sx < from.width && sy < from.height ? from.at(sx, sy) : 0;
-      const unsigned char rgb[3] = {static_cast<unsigned char>(px >> 16),
-                                    static_cast<unsigned char>(px >> 8),
-                                    static_cast<unsigned char>(px)};
-      std::fwrite(rgb, 1, 3, out);
-    }
-  std::printf("%s %d %d\n", name.c_str(), scale * w, scale * h);
+  brindle::write_cell(out, from, scale * x, scale * y, scale * w, scale * h, name.c_str());
 }
 
 // Lays the widgets out in rows on `fixed`.
