@@ -391,21 +391,9 @@ void settle() {
 
 Picture picture_of(GtkWidget *toplevel) {
   const int scale = gtk_widget_get_scale_factor(toplevel);
-  Picture p{scale * gtk_widget_get_allocated_width(toplevel),
-            scale * gtk_widget_get_allocated_height(toplevel), {}};
-  cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, p.width, p.height);
-  cairo_surface_set_device_scale(surface, scale, scale);
-  cairo_t *cr = cairo_create(surface);
-  gtk_widget_draw(toplevel, cr);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  const unsigned char *data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x)
-      p.pixels.push_back(reinterpret_cast<const guint32 *>(data + y * stride)[x] & 0xffffff);
-  cairo_surface_destroy(surface);
-  return p;
+  return brindle::picture_drawn(scale * gtk_widget_get_allocated_width(toplevel),
+                                scale * gtk_widget_get_allocated_height(toplevel), scale,
+                                [&](cairo_t *cr) { gtk_widget_draw(toplevel, cr); });
 }
 
 namespace {
@@ -433,20 +421,6 @@ GtkWidget *cells_window(int argc, char **argv, int *count, GtkWidget **fixed) {
   *fixed = gtk_fixed_new();
   gtk_container_add(GTK_CONTAINER(window), *fixed);
   return window;
-}
-
-void write_cell(std::FILE *out, const Picture &from, int x, int y, int width, int height,
-                const char *name) {
-  for (int row = y; row < y + height; ++row)
-    for (int col = x; col < x + width; ++col) {
-      const bool inside = col >= 0 && row >= 0 && col < from.width && row < from.height;
-      const guint32 px = inside ? from.pixels[static_cast<std::size_t>(row * from.width + col)] : 0;
-      const unsigned char rgb[3] = {static_cast<unsigned char>(px >> 16),
-                                    static_cast<unsigned char>(px >> 8),
-                                    static_cast<unsigned char>(px)};
-      std::fwrite(rgb, 1, 3, out);
-    }
-  std::printf("%s %d %d\n", name, width, height);
 }
 
 }  // namespace brindle_gtk3

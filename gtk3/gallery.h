@@ -7,6 +7,8 @@
 
 #include <gtk/gtk.h>
 
+#include "cells.h"
+
 #include <cstdio>
 #include <vector>
 
@@ -39,10 +41,7 @@ void settle();
 
 // A window drawn as GTK draws it on the screen, as 0xRRGGBB pixels: at the window's scale
 // (GDK_SCALE), that many pixels across for each of GTK's.
-struct Picture {
-  int width = 0, height = 0;  // in pixels
-  std::vector<guint32> pixels;
-};
+using brindle::Picture;
 Picture picture_of(GtkWidget *toplevel);
 
 // For the tests' programs, run as "PROGRAM OUT.rgb": starts GTK with every warning and
@@ -51,10 +50,7 @@ Picture picture_of(GtkWidget *toplevel);
 // arguments are not those or GTK cannot start.
 GtkWidget *cells_window(int argc, char **argv, int *count, GtkWidget **fixed);
 
-// The picture's (x, y, width, height) as RGB bytes, row by row, black outside the
-// picture, to `out`, and "name width height" to standard output.
-void write_cell(std::FILE *out, const Picture &from, int x, int y, int width, int height,
-                const char *name);
+using brindle::write_cell;
 
 }  // namespace brindle_gtk3
 

@@ -1,4 +1,5 @@
-// brindle-gtk3-theme COLOURS SHEET OUTDIR: the GTK 3 theme, drawn by the GTK+ 1.2 engine.
+// brindle-gtk3-theme [--narrow-rings] COLOURS SHEET OUTDIR: the GTK 3 theme, drawn by the
+// GTK+ 1.2 engine; with --narrow-rings, the GTK 4 theme, whose rings are laid otherwise.
 //
 // Loads lib_brindle.so through the stand-in host, builds the theme's styles from the colour
 // table, draws every figure the style sheet shows as an image (bevel rings, the trough's
@@ -45,9 +46,12 @@ std::string with_scaled_images(const std::string &sheet) {
 // The rings' and separators' images are uniform along each edge: their edge slices are
 // laid as tiles (`repeat`), which GTK draws without the scaling transform and filter a
 // stretched slice costs, to the same pixels.
-std::string with_tiled_edges(const std::string &sheet) {
+// GTK 4 lays `repeat` tiles centred on an edge, half a pixel off on an edge of odd length,
+// and its filter blends them; its rings are narrowed (Painter::narrow_rings) and laid
+// `round`, as many one-pixel tiles as the edge is long.
+std::string with_tiled_edges(const std::string &sheet, const char *tiles = "repeat") {
   static const std::regex ring(R"re((border-image: url\("images/[^"]+"\)(?: \d+){4}) stretch;)re");
-  return std::regex_replace(sheet, ring, "$1 repeat;");
+  return std::regex_replace(sheet, ring, std::string("$1 ") + tiles + ";");
 }
 
 class Painter {
@@ -69,6 +73,16 @@ class Painter {
       return;
     write_scales(name, out);
     drawn_[name] = std::move(out);
+  }
+
+  // The rings, the images the sheet lays with four equal slices, are written with one
+  // pixel between their slices: their edges are uniform along them.
+  void narrow_rings() {
+    static const std::regex ring(
+        R"re(border-image: url\("images/([^"]+)\.png"\) (\d+) (\d+) (\d+) (\d+))re");
+    for (std::sregex_iterator m(sheet_.begin(), sheet_.end(), ring), end; m != end; ++m)
+      if ((*m)[2] == (*m)[3] && (*m)[3] == (*m)[4] && (*m)[4] == (*m)[5])
+        rings_[(*m)[1]] = std::stoi((*m)[2]);
   }
 
   // An image written before, or nullptr.
@@ -100,10 +114,27 @@ class Painter {
            sheet_.find("{{" + name + " wide}}") != std::string::npos;
   }
 
-  // NAME.png, and NAME@2.png with each pixel a 2 x 2 block.
-  void write_scales(const std::string &name, const Image &image) {
+  // NAME.png, and NAME@2.png with each pixel a 2 x 2 block; a ring narrowed.
+  void write_scales(const std::string &name, const Image &drawn) {
+    const auto ring = rings_.find(name);
+    const Image image = ring == rings_.end() ? drawn : narrowed(drawn, ring->second);
     if (write_png(dir_ + "/" + name + ".png", image, &error_))
       write_png(dir_ + "/" + name + "@2.png", doubled(image), &error_);
+  }
+
+  // The image without its middle columns and rows but one, for slices of `slice`.
+  static Image narrowed(const Image &image, int slice) {
+    const auto keep = [slice](int i, int n) { return i <= slice || i >= n - slice; };
+    Image out{0, 0, {}};
+    for (int y = 0; y < image.height; ++y) {
+      if (!keep(y, image.height)) continue;
+      ++out.height;
+      for (int x = 0; x < image.width; ++x)
+        if (keep(x, image.width))
+          out.argb.push_back(image.argb[static_cast<std::size_t>(y * image.width + x)]);
+    }
+    out.width = static_cast<int>(out.argb.size()) / std::max(out.height, 1);
+    return out;
   }
 
   std::string dir_;
@@ -111,6 +142,7 @@ class Painter {
   std::string error_;
   std::map<std::string, Image> drawn_;
   std::map<std::string, std::pair<int, int>> cells_;
+  std::map<std::string, int> rings_;  // the rings to narrow, by their slices
 };
 
 gchar *detail(const char *d) { return const_cast<gchar *>(d); }
@@ -463,8 +495,10 @@ std::string colour_block(const std::vector<SheetStyle> &styles, const std::vecto
 }  // namespace
 
 int main(int argc, char **argv) {
+  const bool narrow = argc == 5 && std::string(argv[1]) == "--narrow-rings";
+  if (narrow) --argc, ++argv;
   if (argc != 4) {
-    std::fprintf(stderr, "usage: %s COLOURS SHEET OUTDIR\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--narrow-rings] COLOURS SHEET OUTDIR\n", argv[0]);
     return 2;
   }
   const std::string dir = argv[3];
@@ -506,6 +540,7 @@ int main(int argc, char **argv) {
                                           {"brindle-tooltips", "tooltip_", theme.tooltips}};
 
   Painter painter(dir + "/images", sheet.str());
+  if (narrow) painter.narrow_rings();
   draw_images(painter, theme.main, theme.menu);
   int status = 0;
   if (!painter.ok()) {
@@ -525,7 +560,7 @@ int main(int argc, char **argv) {
   if (status == 0) {
     const std::string path = dir + "/gtk.css";
     std::ofstream out(path + ".new");
-    out << colour_block(styles, colours, expanded) << with_scaled_images(with_tiled_edges(expanded));
+    out << colour_block(styles, colours, expanded) << with_scaled_images(with_tiled_edges(expanded, narrow ? "round" : "repeat"));
     out.close();
     if (!out || std::rename((path + ".new").c_str(), path.c_str()) != 0) {
       std::fprintf(stderr, "%s: cannot be written\n", path.c_str());

@@ -3,13 +3,14 @@
 #   preview.png       brindle-preview's sheet of every figure in every state, at scale 2
 #   preview-gtk2.png  real GTK 2 widgets with the twin and the theme
 #   preview-gtk3.png  real GTK 3 widgets with the theme
+#   preview-gtk4.png  real GTK 4 widgets with the theme
 #   preview-frames.png  the window managers' frame, active and inactive, at scale 2
 #
 #   bash scripts/refresh-previews.sh [--build DIR] [--out DIR] [--no-build] [IMAGE...]
 #
-# IMAGE is preview, preview-gtk2, preview-gtk3 or preview-frames (default: all). --build
-# names the build folder (default: $BRINDLE_BUILD_DIR, else build/), which is configured
-# if new and in which the programs are built first, unless --no-build; --out writes elsewhere
+# IMAGE is preview, preview-gtk2, preview-gtk3, preview-gtk4 or preview-frames (default:
+# all). --build names the build folder (default: $BRINDLE_BUILD_DIR, else build/), which is
+# configured if new and in which the programs are built first, unless --no-build; --out writes elsewhere
 # than docs/. Each image is drawn on the test display (a private Xvfb unless
 # BRINDLE_TEST_DISPLAY names one) with none of the user's settings and, for GTK's text,
 # the fonts of fonts-dejavu-core alone, so that the same Debian packages draw the same
@@ -25,13 +26,13 @@ while [ $# -gt 0 ]; do
     --build) build=$2; shift 2 ;;
     --out) out=$2; shift 2 ;;
     --no-build) make=""; shift ;;
-    preview|preview-gtk2|preview-gtk3|preview-frames) images+=("$1"); shift ;;
+    preview|preview-gtk2|preview-gtk3|preview-gtk4|preview-frames) images+=("$1"); shift ;;
     *) echo "usage: $0 [--build DIR] [--out DIR] [--no-build]" \
-            "[preview|preview-gtk2|preview-gtk3|preview-frames...]" >&2
+            "[preview|preview-gtk2|preview-gtk3|preview-gtk4|preview-frames...]" >&2
        exit 2 ;;
   esac
 done
-[ ${#images[@]} -gt 0 ] || images=(preview preview-gtk2 preview-gtk3 preview-frames)
+[ ${#images[@]} -gt 0 ] || images=(preview preview-gtk2 preview-gtk3 preview-gtk4 preview-frames)
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
@@ -39,7 +40,7 @@ if [ -n "$make" ]; then
   [ -e "$build/CMakeCache.txt" ] ||
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build "$build" -j "$(nproc)" --target brindle-with-display brindle-preview \
-    brindle-gtk2-preview brindle-gtk3-preview brindle-wm-themes
+    brindle-gtk2-preview brindle-gtk3-preview brindle-gtk4-preview brindle-wm-themes
 fi
 build=$(cd "$build" && pwd)
 
@@ -52,6 +53,8 @@ fonts=$(dpkg -L fonts-dejavu-core 2>/dev/null | grep '\.ttf$' || true)
 mkdir -p "$work/fonts" "$work/home/.config/gtk-3.0"
 # GTK 3's spinner turns: without animations it shows one still figure.
 printf '[Settings]\ngtk-enable-animations=false\n' >"$work/home/.config/gtk-3.0/settings.ini"
+mkdir -p "$work/home/.config/gtk-4.0"
+cp "$work/home/.config/gtk-3.0/settings.ini" "$work/home/.config/gtk-4.0/"
 # shellcheck disable=SC2086  # one path a word
 ln -s $fonts "$work/fonts/"
 cat >"$work/fonts.conf" <<EOF
@@ -86,6 +89,9 @@ for image in "${images[@]}"; do
       # On its own private X server, the title in an X font of xfonts-base.
       draw "$build/wm/brindle-wm-themes" --sheet "$file" "$root/theme/colours" \
         "-misc-fixed-bold-r-normal--13-*-*-*-c-70-iso8859-1" ;;
+    preview-gtk4)
+      draw XDG_DATA_DIRS="$build/share:/usr/share" GTK_THEME=Brindle GSK_RENDERER=cairo \
+        GTK_A11Y=none "$build/gtk4/brindle-gtk4-preview" "$file" ;;
   esac
   echo "refresh-previews: wrote $file"
 done

@@ -47,8 +47,8 @@ check_sheet() {  # table sheet built-sheet
     echo "$literal" >&2
     return 1
   fi
-  # Every @name but the at-rules (@keyframes, @import).
-  missing=$(comm -23 <(grep -oE '@[a-z_]+' "$2" | sed 's/^@//' | grep -vxE 'keyframes|import' |
+  # Every @name but the at-rules (@keyframes, @import, @define-color).
+  missing=$(comm -23 <(grep -oE '@[a-z_]+' "$2" | sed 's/^@//' | grep -vxE 'keyframes|import|define' |
                        sort -u) \
                      <(awk '$1 == "@define-color" { print $2 }' "$3" | sort -u))
   if [ -n "$missing" ]; then
