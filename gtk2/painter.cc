@@ -164,8 +164,8 @@ void draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
       return;
     }
     if (detail_is(detail, "bar")) {
-      const Wide xt = style_xthickness(style) - 1;
-      const Wide yt = style_ythickness(style) - 1;
+      const Wide xt = Wide{style_xthickness(style)} - 1;
+      const Wide yt = Wide{style_ythickness(style)} - 1;
       box_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail,
                  to_gint(x + xt), to_gint(y + yt), to_gint(Wide{width} - 2 * xt),
                  to_gint(Wide{height} - 2 * yt));
