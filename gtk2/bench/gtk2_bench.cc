@@ -9,11 +9,11 @@
 // Each style is measured in a process of its own under callgrind, on one private Xvfb:
 // GTK 2 reads its theme once, at start.
 
-#include <glib/gstdio.h>
 #include <gtk/gtk.h>
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -403,12 +403,9 @@ int drive(const std::string &self, int redraws, bool callgrind, bool details) {
   const bool ok =
       run_style(self, dir, display, "brindle", BRINDLE_GTK2_THEME_RC, valgrind, redraws, &twin) &&
       run_style(self, dir, display, "default", empty_rc, valgrind, redraws, &gtk);
-  // The temporary folder holds only what the runs wrote.
-  GDir *d = g_dir_open(dir, 0, nullptr);
-  while (const gchar *name = g_dir_read_name(d))
-    g_remove((std::string(dir) + "/" + name).c_str());
-  g_dir_close(d);
-  g_rmdir(dir);
+  // The temporary folder and what the runs wrote in it.
+  std::error_code removed;
+  std::filesystem::remove_all(dir, removed);
   g_free(dir);
   g_free(valgrind);
   if (!ok) return 1;

@@ -9,11 +9,11 @@
 // reads its theme and scale once, at start.
 
 #include <gdk/gdkx.h>
-#include <glib/gstdio.h>
 #include <gtk/gtk.h>
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -204,11 +204,9 @@ int drive(const std::string &self, int redraws, bool callgrind) {
          run_theme(self, dir, test_display.name(), "Adwaita", scale, valgrind, redraws, &adwaita);
     runs.emplace_back(brindle, adwaita);
   }
-  // The temporary folder holds only what the runs wrote.
-  GDir *d = g_dir_open(dir, 0, nullptr);
-  while (const gchar *name = g_dir_read_name(d)) g_remove((std::string(dir) + "/" + name).c_str());
-  g_dir_close(d);
-  g_rmdir(dir);
+  // The temporary folder and what the runs wrote in it.
+  std::error_code removed;
+  std::filesystem::remove_all(dir, removed);
   g_free(dir);
   const bool profiled = valgrind != nullptr;
   g_free(valgrind);
