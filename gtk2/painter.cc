@@ -428,15 +428,6 @@ bool is_sort_arrow(GtkWidget *widget, const gchar *detail) {
          GTK_IS_TREE_VIEW(parent);
 }
 
-// Whether the rectangle covers the whole of a pixmap: a figure drawn alone, to be laid
-// over another by the caller.
-bool fills_drawable(GdkWindow *window, gint x, gint y, gint width, gint height) {
-  if (!drawable_is_pixmap(window)) return false;
-  gint w = 0, h = 0;
-  drawable_get_size(window, &w, &h);
-  return x <= 0 && y <= 0 && Wide{x} + width >= w && Wide{y} + height >= h;
-}
-
 // GTK 2 boxes steppers and spin-button halves itself before it asks for the arrow, and
 // passes small rectangles: a stepper's when the arrow fills it, 5 x 3 pixels in a spin
 // button, less where another toolkit draws through GTK 2's style. Every arrow is GTK+
@@ -471,11 +462,9 @@ void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   if (fill && !stepper && !spin && !menuitem)
     brindle_hand_on_paint_box(style, window, state_type, enum_bits(shadow_type), area, widget,
                               detail, x, y, width, height);
-  // A spin button's (and a sort arrow's) rectangle is the arrow's own, and so is a
-  // stepper's arrow drawn alone into a pixmap of its size (Qt's GTK 2 style boxes its
-  // steppers in pixmaps of their own); a menu item's arrow keeps one pixel clear, a
-  // stepper's and the others the frame.
-  const Wide inset = spin || (stepper && fills_drawable(window, x, y, width, height)) ? 0
+  // A spin button's (and a sort arrow's) rectangle is the arrow's own; a menu item's arrow
+  // keeps one pixel clear, a stepper's and the others the frame.
+  const Wide inset = spin       ? 0
                      : menuitem ? 1
                                 : std::max(style_xthickness(style), style_ythickness(style));
   const MarkPen pen = mark_pen(style, gc_of(style, menuitem ? Role::fg : Role::black, state_type),
