@@ -850,6 +850,110 @@ TEST_F(Widgets, AnExpandersFocusLineKeepsClearOfItsText) {
   gtk_widget_destroy(window);
 }
 
+// WCAG's contrast ratio of two colours (0xRRGGBB).
+double contrast_ratio(guint32 a, guint32 b) {
+  const auto relative = [](guint32 rgb) {
+    const auto channel = [](guint32 c) {
+      const double v = c / 255.0;
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(rgb >> 16 & 0xff) + 0.7152 * channel(rgb >> 8 & 0xff) +
+           0.0722 * channel(rgb & 0xff);
+  };
+  const double la = relative(a), lb = relative(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// An icon view as file managers show one: a single item whose icon is drawn by a pixbuf
+// cell that follows the item's state, as GtkIconView's own is, and a button to take the
+// focus. The icon has two colours, left and right.
+struct IconView {
+  static constexpr guint32 left = 0xe0a040, right = 0x40a0e0;
+  GtkWidget *window = nullptr;
+  GtkWidget *view = nullptr;
+  GtkWidget *button = nullptr;
+
+  IconView() {
+    GdkPixbuf *icon = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 32, 32);
+    gdk_pixbuf_fill(icon, left << 8 | 0xff);
+    GdkPixbuf *half = gdk_pixbuf_new_subpixbuf(icon, 16, 0, 16, 32);
+    gdk_pixbuf_fill(half, right << 8 | 0xff);
+    g_object_unref(half);
+    GtkListStore *store = gtk_list_store_new(2, G_TYPE_STRING, GDK_TYPE_PIXBUF);
+    GtkTreeIter row;
+    gtk_list_store_append(store, &row);
+    gtk_list_store_set(store, &row, 0, "Folder", 1, icon, -1);
+    g_object_unref(icon);
+    view = gtk_icon_view_new_with_model(GTK_TREE_MODEL(store));
+    g_object_unref(store);
+    GtkCellRenderer *pixbuf = gtk_cell_renderer_pixbuf_new();
+    g_object_set(pixbuf, "follow-state", TRUE, nullptr);
+    gtk_cell_layout_pack_start(GTK_CELL_LAYOUT(view), pixbuf, FALSE);
+    gtk_cell_layout_add_attribute(GTK_CELL_LAYOUT(view), pixbuf, "pixbuf", 1);
+    GtkCellRenderer *text = gtk_cell_renderer_text_new();
+    gtk_cell_layout_pack_start(GTK_CELL_LAYOUT(view), text, FALSE);
+    gtk_cell_layout_add_attribute(GTK_CELL_LAYOUT(view), text, "text", 0);
+    button = gtk_button_new_with_label("Elsewhere");
+    GtkWidget *box = gtk_vbox_new(FALSE, 0);
+    gtk_box_pack_start(GTK_BOX(box), view, TRUE, TRUE, 0);
+    gtk_box_pack_start(GTK_BOX(box), button, FALSE, FALSE, 0);
+    window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_container_add(GTK_CONTAINER(window), box);
+    gtk_window_set_default_size(GTK_WINDOW(window), 200, 150);
+    gtk_window_move(GTK_WINDOW(window), 0, 400);
+    gtk_widget_show_all(window);
+    settle();
+  }
+  ~IconView() { gtk_widget_destroy(window); }
+};
+
+// GTK 2 tints a selected icon itself, multiplying each channel by the icon view's
+// base[SELECTED] (base[ACTIVE] while it is unfocused): the icon keeps its colours, each
+// channel at least four fifths of its own (the theme's tints are a fifth of the
+// selection's colours over white; the selection's blue left red at 0 and the icon a navy
+// silhouette), while the item around it is filled with the selection's colour and its
+// label stands out from the fill at 4.5:1 or more.
+TEST_F(Widgets, ASelectedIconKeepsItsColoursOnTheSelectionsFill) {
+  IconView icons;
+  const Pixels before = read(icons.window->window);
+  const GdkRectangle view = in_toplevel(icons.view);
+  const GdkRectangle icon = bounds(view, [&](int x, int y) {
+    return before.at(x, y) == IconView::left || before.at(x, y) == IconView::right;
+  });
+  ASSERT_EQ(icon.width, 32);
+  ASSERT_EQ(icon.height, 32);
+  GtkTreePath *first = gtk_tree_path_new_first();
+  gtk_icon_view_select_path(GTK_ICON_VIEW(icons.view), first);
+  gtk_tree_path_free(first);
+  GtkStyle *style = icons.view->style;
+  for (bool focused : {true, false}) {
+    give_focus(focused ? icons.view : icons.button);
+    ASSERT_EQ(gtk_widget_has_focus(icons.view), focused);
+    const Pixels p = read(icons.window->window);
+    int faded = 0;
+    for (int y = icon.y; y < icon.y + icon.height; ++y)
+      for (int x = icon.x; x < icon.x + icon.width; ++x)
+        for (int shift : {16, 8, 0}) {
+          const int own = before.at(x, y) >> shift & 0xff, now = p.at(x, y) >> shift & 0xff;
+          faded += now > own || 5 * now < 4 * own - 5;
+        }
+    EXPECT_EQ(faded, 0) << (focused ? "focused" : "unfocused") << ": icon pixel "
+                        << std::hex << p.at(icon.x, icon.y) << " for " << IconView::left;
+    const guint32 fill = p.at(icon.x - 2, icon.y);
+    EXPECT_EQ(fill, style->bg[GTK_STATE_SELECTED].pixel);
+    // The label: inside the item's fill, below the icon.
+    const GdkRectangle item = bounds(view, [&](int x, int y) { return p.at(x, y) == fill; });
+    const int top = icon.y + icon.height;
+    const GdkRectangle below{item.x, top, item.width, item.y + item.height - top};
+    ASSERT_GT(below.height, 4);
+    double label = 1;
+    for (int y = below.y; y < below.y + below.height; ++y)
+      for (int x = below.x; x < below.x + below.width; ++x)
+        label = std::max(label, contrast_ratio(p.at(x, y), fill));
+    EXPECT_GE(label, 4.5) << (focused ? "focused" : "unfocused");
+  }
+}
+
 // An insensitive entry's and spin button's text, which GTK 2 writes itself in grey on the
 // grey insensitive base, carries the white emboss insensitive text has: without it the
 // text area holds no white pixel.
