@@ -36,6 +36,8 @@ void paint_shadow_gap(QPainter *p, const Look &look, const QRect &r, GtkPosition
 void paint_extension(QPainter *p, const Look &look, const QRect &r, GtkPositionType side);
 void paint_slider(QPainter *p, const Look &look, const QRect &r, GtkOrientation orientation);
 void paint_handle(QPainter *p, const Look &look, const QRect &r);
+// A resize grip's ridges across the given corner of r.
+void paint_grip(QPainter *p, const Look &look, const QRect &r, Qt::Corner corner);
 
 // Indicators and glyphs in the twins' forms: an insensitive mark drawn as insensitive text
 // is (fg[INSENSITIVE] over a white copy one pixel right and down), a pressed indicator's

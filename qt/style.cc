@@ -562,9 +562,14 @@ bool Style::drawBarControl(ControlElement e, const QStyleOption *o, QPainter *p,
                            GTK_SHADOW_OUT, "paned"), handle);
       return true;
     }
-    case CE_SizeGrip:
-      // GTK+ 1.2 has no resize grip: the corner shows the window's background.
+    case CE_SizeGrip: {
+      // The twin's grip: QSizeGrip names the window's corner it resizes.
+      const auto *g = qstyleoption_cast<const QStyleOptionSizeGrip *>(o);
+      paint_grip(p, look(enabled(o) ? GTK_STATE_NORMAL : GTK_STATE_INSENSITIVE, GTK_SHADOW_NONE,
+                         "statusbar"),
+                 o->rect, g != nullptr ? g->corner : Qt::BottomRightCorner);
       return true;
+    }
     case CE_DockWidgetTitle: {
       const auto *d = qstyleoption_cast<const QStyleOptionDockWidget *>(o);
       paint_box(p, look(GTK_STATE_NORMAL, GTK_SHADOW_OUT, "handlebox"), o->rect);

@@ -80,6 +80,25 @@ inline constexpr int kProgressValue = 50, kProgressBar = 38;
 inline constexpr int kTabWidth = 32, kTabHeight = 20;
 inline constexpr int kMenuItemHeight = 18, kMenuSeparatorHeight = 6;
 
+// Resize grips: each drawn by the Qt style and by the GTK 2 twin (grips2.cc), whose grip
+// figure both share, across the corner named.
+enum class GripCorner { top_left, top_right, bottom_left, bottom_right };
+
+struct GripCase {
+  const char *name;
+  int width;
+  int height;
+  GripCorner corner;
+};
+
+inline constexpr GripCase kGrips[] = {
+    {"grip-bottom-right", 13, 13, GripCorner::bottom_right},
+    {"grip-bottom-left", 13, 13, GripCorner::bottom_left},
+    {"grip-top-left-wide", 20, 11, GripCorner::top_left},
+    {"grip-top-right-tall", 11, 20, GripCorner::top_right},
+    {"grip-bottom-right-large", 40, 40, GripCorner::bottom_right},
+};
+
 }  // namespace brindle_qt_test
 
 #endif

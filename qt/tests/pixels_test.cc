@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSizeGrip>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleFactory>
@@ -322,6 +323,19 @@ std::string differences(const brindle::Cell &engine, const QImage &qt, int *coun
   return picture;
 }
 
+// Fails where more than `allowed` pixels of Qt's cell differ from the other toolkit's,
+// showing them as letters; where any differ, both cells are saved beside the test.
+void expect_same_pixels(const brindle::Cell &other, const QImage &qt, int allowed = 0) {
+  int count = 0;
+  const std::string picture = differences(other, qt, &count);
+  EXPECT_LE(count, allowed) << count << " pixels differ:\n" << picture;
+  if (count == 0) return;
+  const QString name = QStringLiteral(BRINDLE_QT_FIGURES_DIR "/qt" BRINDLE_QT_MAJOR "-%1-%2.png");
+  qt.save(name.arg(QString::fromStdString(other.name), QStringLiteral("qt")));
+  QImage(other.rgb, other.width, other.height, 3 * other.width, QImage::Format_RGB888)
+      .save(name.arg(QString::fromStdString(other.name), QStringLiteral("engine")));
+}
+
 // X ends an arc at a pixel its own stepping picks: where a radio indicator's half rings meet
 // on the diagonal, one pixel may go to the other half. Nothing else may differ.
 int allowed_differences(Case id) {
@@ -364,16 +378,48 @@ TEST_F(QtPixels, EveryWidgetMatchesTheEnginesFigure) {
     ASSERT_EQ(cells[i].name, c.name);
     const QImage qt = qt_cell(c);
     ASSERT_EQ(qt.size(), QSize(c.width, c.height));
-    int count = 0;
-    const std::string picture = differences(cells[i], qt, &count);
-    EXPECT_LE(count, allowed_differences(c.id)) << count << " pixels differ:\n" << picture;
-    if (count > 0) {
-      // Both for a look: Qt's cell and the engine's.
-      const QString name = QStringLiteral(BRINDLE_QT_FIGURES_DIR "/qt" BRINDLE_QT_MAJOR "-%1-%2.png");
-      qt.save(name.arg(QLatin1String(c.name), QStringLiteral("qt")));
-      QImage(cells[i].rgb, c.width, c.height, 3 * c.width, QImage::Format_RGB888)
-          .save(name.arg(QLatin1String(c.name), QStringLiteral("engine")));
+    expect_same_pixels(cells[i], qt, allowed_differences(c.id));
+  }
+}
+
+// QSizeGrip's grip, as the GTK 2 twin draws a status bar's from the same figure: a real
+// grip at a window's bottom right corner, and the other corners as Qt asks for them.
+TEST(QtStyle, GripsMatchTheTwins) {
+  const std::string program = BRINDLE_QT_GRIPS;
+  if (program.empty()) GTEST_SKIP() << "the GTK 2 twin is not built";
+  const brindle::ProgramOutput output =
+      brindle::run_program(program, BRINDLE_QT_FIGURES_DIR "/grips" BRINDLE_QT_MAJOR ".rgb");
+  ASSERT_EQ(output.status, 0) << "the GTK 2 program failed";
+  std::vector<brindle::Cell> cells;
+  std::string error;
+  ASSERT_TRUE(brindle::split_cells(output, &cells, &error)) << error;
+  ASSERT_EQ(cells.size(), std::size(kGrips));
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const GripCase &c = kGrips[i];
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(cells[i].name, c.name);
+    const CaseSize size{Case::button, c.name, c.width, c.height};
+    QImage qt;
+    if (i == 0) {
+      QWidget window;
+      window.resize(100, 100);
+      QSizeGrip grip(&window);
+      ASSERT_EQ(grip.sizeHint(), QSize(c.width, c.height));
+      grip.move(100 - c.width, 100 - c.height);
+      qt = of_widget(grip, size);
+    } else {
+      qt = painted(size, [&](QPainter *p, const QRect &r) {
+        QStyleOptionSizeGrip o;
+        o.state = QStyle::State_Enabled;
+        o.rect = r;
+        o.corner = static_cast<Qt::Corner>(c.corner == GripCorner::top_left       ? Qt::TopLeftCorner
+                                           : c.corner == GripCorner::top_right    ? Qt::TopRightCorner
+                                           : c.corner == GripCorner::bottom_left  ? Qt::BottomLeftCorner
+                                                                                  : Qt::BottomRightCorner);
+        style()->drawControl(QStyle::CE_SizeGrip, &o, p);
+      });
     }
+    expect_same_pixels(cells[i], qt);
   }
 }
 
