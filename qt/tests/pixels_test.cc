@@ -323,23 +323,17 @@ std::string differences(const brindle::Cell &engine, const QImage &qt, int *coun
   return picture;
 }
 
-// Fails where more than `allowed` pixels of Qt's cell differ from the other toolkit's,
-// showing them as letters; where any differ, both cells are saved beside the test.
-void expect_same_pixels(const brindle::Cell &other, const QImage &qt, int allowed = 0) {
+// Fails where a pixel of Qt's cell differs from the other toolkit's, showing them as
+// letters; both cells are then saved beside the test for a look.
+void expect_same_pixels(const brindle::Cell &other, const QImage &qt) {
   int count = 0;
   const std::string picture = differences(other, qt, &count);
-  EXPECT_LE(count, allowed) << count << " pixels differ:\n" << picture;
+  EXPECT_EQ(count, 0) << count << " pixels differ:\n" << picture;
   if (count == 0) return;
   const QString name = QStringLiteral(BRINDLE_QT_FIGURES_DIR "/qt" BRINDLE_QT_MAJOR "-%1-%2.png");
   qt.save(name.arg(QString::fromStdString(other.name), QStringLiteral("qt")));
   QImage(other.rgb, other.width, other.height, 3 * other.width, QImage::Format_RGB888)
       .save(name.arg(QString::fromStdString(other.name), QStringLiteral("engine")));
-}
-
-// X ends an arc at a pixel its own stepping picks: where a radio indicator's half rings meet
-// on the diagonal, one pixel may go to the other half. Nothing else may differ.
-int allowed_differences(Case id) {
-  return id == Case::radio_off || id == Case::radio_on || id == Case::radio_on_insensitive ? 1 : 0;
 }
 
 // The reference program draws on the display Qt shows its windows on.
@@ -378,7 +372,7 @@ TEST_F(QtPixels, EveryWidgetMatchesTheEnginesFigure) {
     ASSERT_EQ(cells[i].name, c.name);
     const QImage qt = qt_cell(c);
     ASSERT_EQ(qt.size(), QSize(c.width, c.height));
-    expect_same_pixels(cells[i], qt, allowed_differences(c.id));
+    expect_same_pixels(cells[i], qt);
   }
 }
 
