@@ -120,6 +120,13 @@ void paint_handle(QPainter *p, const Look &look, const QRect &r) {
   });
 }
 
+void paint_lines(QPainter *p, const Look &look, const std::vector<QLine> &lines) {
+  on_canvas(p, look.palette, [&](GtkStyle *s, GdkWindow *w, Canvas &) {
+    for (const QLine &l : lines)
+      gdk_draw_line(w, s->dark_gc[look.state], l.x1(), l.y1(), l.x2(), l.y2());
+  });
+}
+
 void paint_grip(QPainter *p, const Look &look, const QRect &r, Qt::Corner corner) {
   brindle::GripCorner grip = brindle::GripCorner::bottom_right;
   switch (corner) {

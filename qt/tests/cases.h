@@ -13,7 +13,7 @@ enum class Case {
   radio_off, radio_on, radio_on_insensitive,
   scroll_bar_vertical, scroll_bar_horizontal, scroll_bar_stepper_pressed, scroll_bar_at_start,
   scroll_bar_insensitive,
-  slider_horizontal, slider_vertical, progress_bar, spin_box, combo_box, combo_box_editable,
+  slider_horizontal, slider_vertical, slider_ticks_both, slider_ticks_left, progress_bar, spin_box, combo_box, combo_box_editable,
   tabs, tabs_bottom, menu_bar_item_open, menu, header_sorted, selection_focused, selection_unfocused,
   tool_tip, frame_sunken, group_box, splitter, tool_button_prelight, arrow_insensitive,
   separator
@@ -49,6 +49,8 @@ inline constexpr CaseSize kCases[] = {
     {Case::scroll_bar_insensitive, "scroll-bar-insensitive", 15, 80},
     {Case::slider_horizontal, "slider-horizontal", 80, 15},
     {Case::slider_vertical, "slider-vertical", 15, 80},
+    {Case::slider_ticks_both, "slider-ticks-both-sides", 80, 25},
+    {Case::slider_ticks_left, "slider-ticks-left", 20, 80},
     {Case::progress_bar, "progress-bar", 80, 14},
     {Case::spin_box, "spin-box", 60, 22},
     {Case::combo_box, "combo-box", 60, 22},
@@ -76,6 +78,11 @@ inline constexpr CaseSize kCases[] = {
 inline constexpr int kScrollValue = 20, kScrollPage = 25;
 inline constexpr int kScrollSliderStart = 21, kScrollSliderLength = 10;
 inline constexpr int kScaleValue = 50, kScaleSliderStart = 24;
+// Scales with tick marks every 25 of the 0 to 100: 5 pixels of room for the marks on each
+// side that has them; a mark where the slider's middle column stands at its value, 2 +
+// value * 45 / 100 rounded down + 15 pixels along (upside down, vertically: the same places).
+inline constexpr int kTickInterval = 25, kTickRoom = 5;
+inline constexpr int kTickPlaces[] = {17, 28, 39, 50, 62};
 inline constexpr int kProgressValue = 50, kProgressBar = 38;
 inline constexpr int kTabWidth = 32, kTabHeight = 20;
 inline constexpr int kMenuItemHeight = 18, kMenuSeparatorHeight = 6;

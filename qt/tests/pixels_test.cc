@@ -122,10 +122,13 @@ QImage scroll_bar(const CaseSize &c, Qt::Orientation o, bool pressed, bool enabl
   });
 }
 
-QImage slider(const CaseSize &c, Qt::Orientation o) {
+QImage slider(const CaseSize &c, Qt::Orientation o,
+              QSlider::TickPosition ticks = QSlider::NoTicks) {
   QSlider s(o);
   s.setRange(0, 100);
   s.setValue(kScaleValue);
+  s.setTickPosition(ticks);
+  s.setTickInterval(kTickInterval);
   return of_widget(s, c);
 }
 
@@ -291,6 +294,9 @@ QImage qt_cell(const CaseSize &c) {
     case Case::scroll_bar_insensitive: return scroll_bar(c, Qt::Vertical, false, false);
     case Case::slider_horizontal: return slider(c, Qt::Horizontal);
     case Case::slider_vertical: return slider(c, Qt::Vertical);
+    case Case::slider_ticks_both:
+      return slider(c, Qt::Horizontal, QSlider::TicksBothSides);
+    case Case::slider_ticks_left: return slider(c, Qt::Vertical, QSlider::TicksLeft);
     case Case::frame_sunken: return frame(c, QFrame::Panel);
     case Case::separator: return frame(c, QFrame::HLine);
     default: return panels(c);
