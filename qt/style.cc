@@ -316,9 +316,16 @@ bool Style::drawIndicator(PrimitiveElement e, const QStyleOption *o, QPainter *p
     case PE_IndicatorSpinUp:
     case PE_IndicatorSpinDown:
     case PE_IndicatorSpinPlus:
-    case PE_IndicatorSpinMinus:
-      paint_arrow(p, look(state, GTK_SHADOW_OUT, "arrow"), arrow_of(e), o->rect);
+    case PE_IndicatorSpinMinus: {
+      // GtkArrow keeps the frame's thickness from its edges. Qt hands boxes too small for
+      // that to its menu indicators (7 x 7 beside a tool button's label): there the arrow
+      // fills the box.
+      QRect r = o->rect;
+      if (std::min(r.width(), r.height()) < kStepper)
+        r.adjust(-kThickness, -kThickness, kThickness, kThickness);
+      paint_arrow(p, look(state, GTK_SHADOW_OUT, "arrow"), arrow_of(e), r);
       return true;
+    }
     case PE_IndicatorHeaderArrow: {
       const auto *h = qstyleoption_cast<const QStyleOptionHeader *>(o);
       if (h == nullptr || h->sortIndicator == QStyleOptionHeader::None) return true;

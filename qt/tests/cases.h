@@ -15,7 +15,7 @@ enum class Case {
   scroll_bar_insensitive,
   slider_horizontal, slider_vertical, slider_ticks_both, slider_ticks_left, progress_bar, spin_box, combo_box, combo_box_editable,
   tabs, tabs_bottom, menu_bar_item_open, menu, header_sorted, selection_focused, selection_unfocused,
-  tool_tip, frame_sunken, group_box, splitter, tool_button_prelight, arrow_insensitive,
+  tool_tip, frame_sunken, group_box, splitter, tool_button_prelight, arrow_insensitive, arrow_small,
   separator
 };
 
@@ -68,6 +68,7 @@ inline constexpr CaseSize kCases[] = {
     {Case::splitter, "splitter-handle", 12, 30},
     {Case::tool_button_prelight, "tool-button-auto-raise-prelight", 24, 24},
     {Case::arrow_insensitive, "arrow-insensitive", 11, 11},
+    {Case::arrow_small, "arrow-in-a-menu-indicators-box", 7, 7},
     {Case::separator, "separator", 40, 2},
 };
 

@@ -261,6 +261,8 @@ QImage panels(const CaseSize &c) {
                                   primitive(QStyle::PE_PanelButtonTool));
     case Case::arrow_insensitive:
       return option<QStyleOption>(c, QStyle::State_None, primitive(QStyle::PE_IndicatorArrowDown));
+    case Case::arrow_small:
+      return option<QStyleOption>(c, on, primitive(QStyle::PE_IndicatorArrowDown));
     default: return bars(c);
   }
 }

@@ -179,6 +179,10 @@ std::vector<std::uint32_t> indicator(const CaseSize &c, const Styles &st) {
     case Case::arrow_insensitive:
       return drawn(c.width, c.height, s,
                    [&](GdkPixmap *p) { arrow(p, s, off, "arrow", GTK_ARROW_DOWN, 0, 0, 11); });
+    case Case::arrow_small:
+      // The arrow of a box the frame's thickness larger all round: it fills the cell.
+      return drawn(c.width, c.height, s,
+                   [&](GdkPixmap *p) { arrow(p, s, n, "arrow", GTK_ARROW_DOWN, -2, -2, 11); });
     default:
       return {};
   }
