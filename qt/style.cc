@@ -35,6 +35,7 @@ constexpr int kOptionTab = 12, kOptionTabHeight = 8, kOptionTabSpacing = 2;
 constexpr int kMenuArrow = 11;
 constexpr int kTabOffset = 3;        // an unselected tab stands back from the page
 constexpr int kDefaultRing = 4;      // the default button's sunken frame around its box
+constexpr int kEntryInnerBorder = 2; // an entry's text from its frame
 
 GtkStateType button_state(const QStyleOption *o) {
   if (!(o->state & QStyle::State_Enabled)) return GTK_STATE_INSENSITIVE;
@@ -1066,7 +1067,10 @@ QSize Style::sizeFromContents(ContentsType t, const QStyleOption *o, const QSize
                    std::max(fm.height() + 2 * kThickness + 2, 18));
     }
     case CT_MenuBarItem: return size + QSize(2 * (kThickness + 4), 2 * kThickness + 2);
-    case CT_SpinBox: return size + QSize(kSpinPanel + 2 * kThickness, 2 * kThickness);
+    case CT_SpinBox:
+      // GtkEntry's inner border on both sides, which Qt's line edit keeps as its margins:
+      // a special value's text ("Automatic") is otherwise cut at its start.
+      return size + QSize(kSpinPanel + 2 * kThickness + 2 * kEntryInnerBorder, 2 * kThickness);
     case CT_ComboBox: {
       const auto *c = qstyleoption_cast<const QStyleOptionComboBox *>(o);
       if (c != nullptr && c->editable) return size + QSize(kComboButton + 2 * kThickness, 2 * kThickness);

@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -444,6 +445,22 @@ TEST(QtStyle, WidgetsTakeGtk12Sizes) {
       {"scale slider length", style()->pixelMetric(QStyle::PM_SliderLength), 31},
   };
   for (const auto &s : sizes) EXPECT_EQ(s.size, s.expected) << s.what;
+}
+
+// A spin box at its size shows a special value's text from its start: the text is not
+// scrolled under the field's left edge.
+TEST(QtStyle, SpinBoxShowsItsSpecialTextWhole) {
+  QSpinBox spin;
+  spin.setRange(0, 100);
+  spin.setSpecialValueText(QStringLiteral("Automatic"));
+  spin.setValue(0);
+  spin.resize(spin.sizeHint());
+  spin.grab();
+  QLineEdit *edit = spin.findChild<QLineEdit *>();
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->text(), QStringLiteral("Automatic"));
+  edit->grab();
+  EXPECT_EQ(edit->cursorPositionAt(QPoint(3, edit->height() / 2)), 0);
 }
 
 // A view's selection follows the focus, as the user moves it: the selection's blue while
