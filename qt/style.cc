@@ -1073,8 +1073,11 @@ QSize Style::sizeFromContents(ContentsType t, const QStyleOption *o, const QSize
       return size + QSize(kSpinPanel + 2 * kThickness + 2 * kEntryInnerBorder, 2 * kThickness);
     case CT_ComboBox: {
       const auto *c = qstyleoption_cast<const QStyleOptionComboBox *>(o);
-      if (c != nullptr && c->editable) return size + QSize(kComboButton + 2 * kThickness, 2 * kThickness);
-      return size + QSize(2 * (1 + kThickness) + kOptionTab + 4 * kOptionTabSpacing,
+      // The entry's inner border; or the pixel Qt keeps on each side of the label, and as
+      // much again, since Qt sizes the label by its ink, which stops short of its advance.
+      if (c != nullptr && c->editable)
+        return size + QSize(kComboButton + 2 * kThickness + 2 * kEntryInnerBorder, 2 * kThickness);
+      return size + QSize(2 * (1 + kThickness) + kOptionTab + 4 * kOptionTabSpacing + 4,
                           2 * (1 + kThickness) + 2);
     }
     case CT_LineEdit: return size + QSize(2 * kThickness, 2 * kThickness);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QImage>
 #include <QLineEdit>
@@ -461,6 +462,34 @@ TEST(QtStyle, SpinBoxShowsItsSpecialTextWhole) {
   EXPECT_EQ(edit->text(), QStringLiteral("Automatic"));
   edit->grab();
   EXPECT_EQ(edit->cursorPositionAt(QPoint(3, edit->height() / 2)), 0);
+}
+
+// A combo box at its size holds its text: an option menu's label in the room Qt draws it
+// in (a pixel in from each side of the field), an editable one's from its start.
+struct Combo : QComboBox {
+  using QComboBox::initStyleOption;
+};
+
+TEST(QtStyle, ComboBoxesHoldTheirText) {
+  const QString text = QStringLiteral("Option menu");
+  for (const bool editable : {false, true}) {
+    SCOPED_TRACE(editable ? "editable" : "option menu");
+    Combo combo;
+    combo.addItem(text);
+    combo.setEditable(editable);
+    combo.resize(combo.sizeHint());
+    combo.grab();
+    if (editable) {
+      QLineEdit *edit = combo.lineEdit();
+      edit->grab();
+      EXPECT_EQ(edit->cursorPositionAt(QPoint(3, edit->height() / 2)), 0);
+      continue;
+    }
+    QStyleOptionComboBox o;
+    combo.initStyleOption(&o);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, &combo);
+    EXPECT_GE(field.width() - 2, combo.fontMetrics().horizontalAdvance(text));
+  }
 }
 
 // A view's selection follows the focus, as the user moves it: the selection's blue while
