@@ -12,7 +12,9 @@
 #ifndef BRINDLE_QT_X_ARCS_H
 #define BRINDLE_QT_X_ARCS_H
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 
@@ -56,7 +58,8 @@ inline constexpr Point kNowhere{65536, 65536, 0};
 // in ints; larger ones step here without overflow, if not as the server draws them.
 struct Setup {
   long long x, y, k1, k3, a, b, d, dx, dy;
-  int w, h, xorg, yorg, xorgo, yorgo;
+  int w, h;
+  long long xorg, yorg, xorgo, yorgo;
   int initial_mask;
   Point start, alt_start, end, alt_end;
 };
@@ -124,78 +127,71 @@ inline Point end_point(int a, int width, int height, int h) {
   return p;
 }
 
-// The masks at the ends; false where the arc is the whole ellipse.
-inline bool setup_masks(int angle1, int angle2, int width, int height, Setup &s) {
-  int start_angle = 0, end_angle = 0;
-  if (!(angle1 == 0 && angle2 >= kFull)) {
-    if (angle2 > kFull) angle2 = kFull;
-    else if (angle2 < -kFull) angle2 = -kFull;
-    start_angle = angle2 < 0 ? angle1 + angle2 : angle1;
-    end_angle = angle2 < 0 ? angle1 : angle1 + angle2;
-    if (start_angle < 0) start_angle = kFull - (-start_angle) % kFull;
-    if (start_angle >= kFull) start_angle %= kFull;
-    if (end_angle < 0) end_angle = kFull - (-end_angle) % kFull;
-    if (end_angle >= kFull) end_angle %= kFull;
-  }
-  if (start_angle == end_angle && angle2 != 0 && width != 0 && height != 0) {
-    s.initial_mask = 0xf;
-    s.start = s.end = s.alt_start = s.alt_end = kNowhere;
-    return false;
-  }
-  Point start = end_point(start_angle, width, height, s.h);
-  Point end = end_point(end_angle, width, height, s.h);
-  int mask = 0;
-  bool overlap = angle2 != 0 && end_angle <= start_angle;
-  for (int i = 0; i < 4; ++i)
-    if (overlap ? (i * kQuadrant <= end_angle || (i + 1) * kQuadrant > start_angle)
-                : (i * kQuadrant <= end_angle && (i + 1) * kQuadrant > start_angle))
-      mask |= 1 << i;
-  start.mask = end.mask = mask;
-  const int start_quadrant = start_angle / kQuadrant, end_quadrant = end_angle / kQuadrant;
-  overlap = overlap && end_quadrant == start_quadrant;
+// The arc's ends as angles from 0 to 360 degrees, counter-clockwise from start to end; both
+// 0 for a whole ellipse from three o'clock. Worked out in 64 bits: any ints may come.
+struct Ends {
+  int start, end;
+};
+inline Ends ends_of(int angle1, long long angle2) {
+  if (angle1 == 0 && angle2 >= kFull) return {0, 0};
+  angle2 = std::clamp<long long>(angle2, -kFull, kFull);
+  const long long from = angle2 < 0 ? angle1 + angle2 : angle1;
+  const long long to = angle2 < 0 ? angle1 : angle1 + angle2;
+  const auto wrap = [](long long a) {
+    a %= kFull;
+    return static_cast<int>(a < 0 ? a + kFull : a);
+  };
+  return {wrap(from), wrap(to)};
+}
+
+// The quadrants the arc covers at the walk's start and after each end, on the points where
+// the ends lie.
+inline void trim_at_ends(Point &start, Point &end, int &mask, int start_quadrant,
+                         int end_quadrant, bool overlap) {
   const bool same = start.x == end.x && start.y == end.y;
-  if (!same || !overlap) {
-    if (start_quadrant & 1) {
-      if (!overlap) mask &= ~(1 << start_quadrant);
-      if (start.x > end.x || start.y > end.y) end.mask &= ~(1 << start_quadrant);
-    } else {
-      start.mask &= ~(1 << start_quadrant);
-      if ((start.x < end.x || start.y < end.y || (same && (end_quadrant & 1))) && !overlap)
-        end.mask &= ~(1 << start_quadrant);
-    }
-    if (end_quadrant & 1) {
-      end.mask &= ~(1 << end_quadrant);
-      if ((start.x > end.x || start.y > end.y || same) && !overlap)
-        start.mask &= ~(1 << end_quadrant);
-    } else {
-      if (!overlap) mask &= ~(1 << end_quadrant);
-      if (start.x < end.x || start.y < end.y) start.mask &= ~(1 << end_quadrant);
-    }
+  if (same && overlap) return;
+  const bool start_first = start.x < end.x || start.y < end.y;
+  const bool end_first = start.x > end.x || start.y > end.y;
+  if (start_quadrant & 1) {
+    if (!overlap) mask &= ~(1 << start_quadrant);
+    if (end_first) end.mask &= ~(1 << start_quadrant);
+  } else {
+    start.mask &= ~(1 << start_quadrant);
+    if ((start_first || (same && (end_quadrant & 1))) && !overlap)
+      end.mask &= ~(1 << start_quadrant);
   }
-  // Both ends near 45 degrees, one on each side of the octant boundary, on the same step.
+  if (end_quadrant & 1) {
+    end.mask &= ~(1 << end_quadrant);
+    if ((end_first || same) && !overlap) start.mask &= ~(1 << end_quadrant);
+  } else {
+    if (!overlap) mask &= ~(1 << end_quadrant);
+    if (start_first) start.mask &= ~(1 << end_quadrant);
+  }
+}
+
+// Both ends near 45 degrees, one on each side of the octant boundary, on the same step:
+// they change the mask alike.
+inline void join_near_45(const Ends &e, Point &start, Point &end, int height, int h) {
   const auto near45 = [](int a) {
     const int i = (a + kOctant) % kOctant;
     return i < kNear45 || i > kOctant - kNear45;
   };
-  if (start_angle != 0 && ((start.y < 0) != (end.y < 0)) && near45(start_angle) &&
-      near45(end_angle)) {
-    if (start.y < 0) {
-      int i = static_cast<int>(dsin(start_angle) * (height / 2.0));
-      if (i < 0) i = -i;
-      if (s.h - i == end.y) start.mask = end.mask;
-    } else {
-      int i = static_cast<int>(dsin(end_angle) * (height / 2.0));
-      if (i < 0) i = -i;
-      if (s.h - i == start.y) end.mask = start.mask;
-    }
+  if (e.start == 0 || (start.y < 0) == (end.y < 0) || !near45(e.start) || !near45(e.end))
+    return;
+  const auto rows = [&](int a) { return std::abs(static_cast<int>(dsin(a) * (height / 2.0))); };
+  if (start.y < 0) {
+    if (h - rows(e.start) == end.y) start.mask = end.mask;
+  } else if (h - rows(e.end) == start.y) {
+    end.mask = start.mask;
   }
-  if (start_quadrant & 1) {
-    s.start = start;
-    s.end = kNowhere;
-  } else {
-    s.end = start;
-    s.start = kNowhere;
-  }
+}
+
+// The ends as the walk meets them: an end in an odd quadrant turns the arc on there, in an
+// even one off; of two of a kind the nearer comes first.
+inline void order_ends(const Point &start, const Point &end, int start_quadrant,
+                       int end_quadrant, Setup &s) {
+  s.start = start_quadrant & 1 ? start : kNowhere;
+  s.end = start_quadrant & 1 ? kNowhere : start;
   if (end_quadrant & 1) {
     s.alt_end = end;
     if (s.alt_end.x < s.end.x || s.alt_end.y < s.end.y) std::swap(s.alt_end, s.end);
@@ -205,6 +201,30 @@ inline bool setup_masks(int angle1, int angle2, int width, int height, Setup &s)
     if (s.alt_start.x < s.start.x || s.alt_start.y < s.start.y) std::swap(s.alt_start, s.start);
     s.alt_end = kNowhere;
   }
+}
+
+// The mask the walk starts with and where it changes.
+inline void setup_masks(int angle1, int angle2, int width, int height, Setup &s) {
+  const Ends e = ends_of(angle1, angle2);
+  if (e.start == e.end && angle2 != 0 && width != 0 && height != 0) {
+    s.initial_mask = 0xf;
+    s.start = s.end = s.alt_start = s.alt_end = kNowhere;
+    return;
+  }
+  Point start = end_point(e.start, width, height, s.h);
+  Point end = end_point(e.end, width, height, s.h);
+  const bool wraps = angle2 != 0 && e.end <= e.start;
+  int mask = 0;
+  for (int i = 0; i < 4; ++i) {
+    const bool from_start = (i + 1) * kQuadrant > e.start, to_end = i * kQuadrant <= e.end;
+    if (wraps ? from_start || to_end : from_start && to_end) mask |= 1 << i;
+  }
+  start.mask = end.mask = mask;
+  const int start_quadrant = e.start / kQuadrant, end_quadrant = e.end / kQuadrant;
+  trim_at_ends(start, end, mask, start_quadrant, end_quadrant,
+               wraps && end_quadrant == start_quadrant);
+  join_near_45(e, start, end, height, s.h);
+  order_ends(start, end, start_quadrant, end_quadrant, s);
   if (s.start.x == 0 || s.start.y == 0) {
     mask = s.start.mask;
     s.start = s.alt_start;
@@ -216,7 +236,39 @@ inline bool setup_masks(int angle1, int angle2, int width, int height, Setup &s)
     s.end.mask = 0;
   }
   s.initial_mask = mask;
-  return true;
+}
+
+// Once a turns negative, into the octant where y steps every time.
+inline void turn_octant(Setup &s) {
+  if (s.a >= 0) return;
+  if (s.y == s.h) {
+    s.d = -1;
+    s.a = s.b = s.k1 = 0;
+    return;
+  }
+  s.dx = (s.k1 << 1) - s.k3;
+  s.k1 = s.dx - s.k1;
+  s.k3 = -s.k3;
+  s.b = s.b + s.a - (s.k1 >> 1);
+  s.d = s.b + ((-s.a) >> 1) - s.d + (s.k3 >> 3);
+  s.a = s.dx < 0 ? -((-s.dx) >> 1) - s.a : (s.dx >> 1) - s.a;
+  s.dx = 0;
+  s.dy = 1;
+}
+
+inline void step(Setup &s) {
+  s.b -= s.k1;
+  if (s.d < 0) {
+    s.x += s.dx;
+    s.y += s.dy;
+    s.a += s.k1;
+    s.d += s.b;
+  } else {
+    ++s.x;
+    ++s.y;
+    s.a += s.k3;
+    s.d -= s.a;
+  }
 }
 
 }  // namespace x_arcs
@@ -231,10 +283,10 @@ void x_arc_outline(int x, int y, int width, int height, int angle1, int angle2, 
   setup_stepping(width, height, s);
   s.w = (width + 1) >> 1;
   s.h = height >> 1;
-  s.xorg = x + (width >> 1);
+  s.xorg = static_cast<long long>(x) + (width >> 1);
   s.yorg = y;
   s.xorgo = s.xorg + (width & 1);
-  s.yorgo = y + height;
+  s.yorgo = s.yorg + height;
   if (width == 0 && height == 0) return;
   if (width == 0) {
     s.x = 0;
@@ -244,11 +296,15 @@ void x_arc_outline(int x, int y, int width, int height, int angle1, int angle2, 
     s.y = 0;
   }
   setup_masks(angle1, angle2, width, height, s);
-  long long px = s.x, py = s.y, k1 = s.k1, k3 = s.k3, a = s.a, b = s.b, d = s.d, dx = s.dx,
-            dy = s.dy;
   int mask = s.initial_mask;
   const auto pixel = [&](int quadrant, long long at_x, long long at_y) {
     if (mask & (1 << quadrant)) plot(static_cast<int>(at_x), static_cast<int>(at_y));
+  };
+  const auto passed = [&](Point &at, Point &then) {
+    if (s.x != at.x && s.y != at.y) return false;
+    mask = at.mask;
+    at = then;
+    return true;
   };
   if (!(width & 1)) {
     pixel(1, s.xorgo, s.yorg);
@@ -258,53 +314,24 @@ void x_arc_outline(int x, int y, int width, int height, int angle1, int angle2, 
     mask = s.end.mask;
     s.end = s.alt_end;
   }
-  while (py < s.h || px < s.w) {
-    if (a < 0) {  // into the octant where y steps every time
-      if (py == s.h) {
-        d = -1;
-        a = b = k1 = 0;
-      } else {
-        dx = (k1 << 1) - k3;
-        k1 = dx - k1;
-        k3 = -k3;
-        b = b + a - (k1 >> 1);
-        d = b + ((-a) >> 1) - d + (k3 >> 3);
-        a = dx < 0 ? -((-dx) >> 1) - a : (dx >> 1) - a;
-        dx = 0;
-        dy = 1;
-      }
-    }
-    if (px == s.start.x || py == s.start.y) {
-      mask = s.start.mask;
-      s.start = s.alt_start;
-    }
-    pixel(0, s.xorg + px, s.yorg + py);
-    pixel(1, s.xorgo - px, s.yorg + py);
-    pixel(2, s.xorgo - px, s.yorgo - py);
-    pixel(3, s.xorg + px, s.yorgo - py);
-    if (px == s.end.x || py == s.end.y) {
-      mask = s.end.mask;
-      s.end = s.alt_end;
-    }
-    b -= k1;
-    if (d < 0) {
-      px += dx;
-      py += dy;
-      a += k1;
-      d += b;
-    } else {
-      ++px;
-      ++py;
-      a += k3;
-      d -= a;
-    }
+  // Each step lights its pixel in every quadrant the arc covers there: a start before it,
+  // an end after it.
+  while (s.y < s.h || s.x < s.w) {
+    turn_octant(s);
+    passed(s.start, s.alt_start);
+    pixel(0, s.xorg + s.x, s.yorg + s.y);
+    pixel(1, s.xorgo - s.x, s.yorg + s.y);
+    pixel(2, s.xorgo - s.x, s.yorgo - s.y);
+    pixel(3, s.xorg + s.x, s.yorgo - s.y);
+    passed(s.end, s.alt_end);
+    step(s);
   }
-  if (px == s.start.x || py == s.start.y) mask = s.start.mask;
-  pixel(0, s.xorg + px, s.yorg + py);
-  pixel(2, s.xorgo - px, s.yorgo - py);
+  passed(s.start, s.alt_start);
+  pixel(0, s.xorg + s.x, s.yorg + s.y);
+  pixel(2, s.xorgo - s.x, s.yorgo - s.y);
   if (height & 1) {
-    pixel(1, s.xorgo - px, s.yorg + py);
-    pixel(3, s.xorg + px, s.yorgo - py);
+    pixel(1, s.xorgo - s.x, s.yorg + s.y);
+    pixel(3, s.xorg + s.x, s.yorgo - s.y);
   }
 }
 
