@@ -632,68 +632,21 @@ void draw_handle(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                 width, height);
 }
 
-// A resize grip in the bevels' colours: diagonal ridges, each a light line above two dark
-// ones, across the corner the edge names, four pixels apart, inside the grip's rectangle.
-// An edge that names no corner gets the bottom right one's.
+// The grip across the corner the edge names; an edge that names no corner gets the bottom
+// right one's.
 void draw_resize_grip(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                       GdkRectangle *area, GtkWidget * /*widget*/, const gchar * /*detail*/,
                       GdkWindowEdge edge, gint x, gint y, gint width, gint height) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
-  default_size(window, width, height);
-  if (width <= 0 || height <= 0) return;
-  const gint e = enum_bits(edge);
-  const bool left = e == GDK_WINDOW_EDGE_NORTH_WEST || e == GDK_WINDOW_EDGE_SOUTH_WEST;
-  const bool top = e == GDK_WINDOW_EDGE_NORTH_WEST || e == GDK_WINDOW_EDGE_NORTH_EAST;
-  const Wide side = std::min(width, height);
-  // The corner's pixel; the lines run away from it along both edges.
-  const Wide cx = left ? Wide{x} : Wide{x} + width - 1;
-  const Wide cy = top ? Wide{y} : Wide{y} + height - 1;
-  const Wide sx = left ? 1 : -1;
-  const Wide sy = top ? 1 : -1;
-
-  // Only the part of the grip inside the area and the drawable shows. Each line is cut to
-  // it, so that no coordinate leaves the range X carries, and the ridges that cannot reach
-  // it, a line's distance from the corner being the same along both edges, are skipped.
-  GdkRectangle grip{x, y, width, height};
-  GdkRectangle shown = grip;
-  if (area != nullptr && !gdk_rectangle_intersect(area, &grip, &shown)) return;
-  gint drawable_width = 0;
-  gint drawable_height = 0;
-  drawable_get_size(window, &drawable_width, &drawable_height);
-  const GdkRectangle drawable{0, 0, drawable_width, drawable_height};
-  if (!gdk_rectangle_intersect(&shown, &drawable, &shown)) return;
-  const Wide x0 = shown.x;
-  const Wide x1 = Wide{shown.x} + shown.width - 1;
-  const Wide y0 = shown.y;
-  const Wide y1 = Wide{shown.y} + shown.height - 1;
-  const Wide nearest = std::min(std::abs(x0 - cx), std::abs(x1 - cx)) +
-                       std::min(std::abs(y0 - cy), std::abs(y1 - cy));
-  const Wide farthest = std::max(std::abs(x0 - cx), std::abs(x1 - cx)) +
-                        std::max(std::abs(y0 - cy), std::abs(y1 - cy));
-
-  // The line at distance d holds the points (cx + sx t, cy + sy (d - t)), 0 <= t <= d: a
-  // diagonal, which X draws through exactly those pixels from either end.
-  LineRun run(window);
-  const auto line = [&](GdkGC *gc, Wide d) {
-    const Wide tx0 = sx > 0 ? x0 - cx : cx - x1;
-    const Wide tx1 = sx > 0 ? x1 - cx : cx - x0;
-    const Wide u0 = sy > 0 ? y0 - cy : cy - y1;  // bounds of d - t
-    const Wide u1 = sy > 0 ? y1 - cy : cy - y0;
-    const Wide t0 = std::max({Wide{0}, tx0, d - u1});
-    const Wide t1 = std::min({d, tx1, d - u0});
-    if (t0 > t1) return;
-    draw_line(run, gc, cx + sx * t0, cy + sy * (d - t0), cx + sx * t1, cy + sy * (d - t1));
-  };
-  GdkGC *light = gc_of(style, Role::light, state_type);
-  GdkGC *dark = gc_of(style, Role::dark, state_type);
-  Wide first = 1;
-  if (nearest > 3) first += (nearest - 3) / 4 * 4;
-  for (Wide d = first; d + 2 < side && d <= farthest; d += 4) {
-    line(light, d + 2);
-    line(dark, d + 1);
-    line(dark, d);
+  GripCorner corner = GripCorner::bottom_right;
+  switch (enum_bits(edge)) {
+    case GDK_WINDOW_EDGE_NORTH_WEST: corner = GripCorner::top_left; break;
+    case GDK_WINDOW_EDGE_NORTH_EAST: corner = GripCorner::top_right; break;
+    case GDK_WINDOW_EDGE_SOUTH_WEST: corner = GripCorner::bottom_left; break;
+    default: break;
   }
+  grip_figure(style, window, state_type, area, corner, x, y, width, height);
 }
 
 // ---------------------------------------------------------------------------------------

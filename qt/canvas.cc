@@ -2,12 +2,11 @@
 
 #include <QPen>
 #include <QPolygonF>
-
-#include <cmath>
 #include <QString>
 
 #include "engine.h"
 #include "toolkit.h"
+#include "x_arcs.h"
 
 namespace brindle_qt {
 namespace {
@@ -195,65 +194,17 @@ void gdk_draw_rectangle(GdkDrawable *drawable, GdkGC *gc, gint filled, gint x, g
   canvas->done();
 }
 
-// X's arcs, on pixel centres as its thin lines and polygons are: the ellipse inscribed in
-// (x, y, width, height) centred on (x + width / 2, y + height / 2). A filled arc is the pie
-// slice's pixels strictly inside; an outline lights, in each octant, the pixel nearest the
-// curve on every column (where the curve runs flatter than 45 degrees) or row. Angles are
-// GDK's 64ths of a degree from three o'clock, counter-clockwise. Where an arc ends near a
-// diagonal, X may light a pixel less or more than this does.
-namespace {
-
-bool in_sweep(double dx, double dy, gint angle1, gint angle2) {
-  if (angle2 >= 360 * 64 || angle2 <= -360 * 64) return true;
-  double a = std::atan2(-dy, dx) * 180.0 / M_PI;
-  double from = angle1 / 64.0, sweep = angle2 / 64.0;
-  if (sweep < 0) from += sweep, sweep = -sweep;
-  double d = std::fmod(a - from, 360.0);
-  if (d < 0) d += 360.0;
-  return d <= sweep;
-}
-
-void arc_pixels(QPainter *p, bool filled, gint x, gint y, gint width, gint height, gint angle1,
-                gint angle2) {
-  const double rx = width / 2.0, ry = height / 2.0, cx = x + rx, cy = y + ry;
-  const auto plot = [&](long long i, long long j) {
-    if (in_sweep(i - cx, j - cy, angle1, angle2)) p->drawRect(static_cast<int>(i), static_cast<int>(j), 1, 1);
-  };
-  if (filled) {
-    for (long long j = y; j <= static_cast<long long>(y) + height; ++j)
-      for (long long i = x; i <= static_cast<long long>(x) + width; ++i) {
-        const double u = rx > 0 ? (i - cx) / rx : 2, v = ry > 0 ? (j - cy) / ry : 2;
-        if (u * u + v * v < 1) plot(i, j);
-      }
-    return;
-  }
-  // Columns where the curve is flatter than 45 degrees, rows where it is steeper.
-  for (long long i = x; i <= static_cast<long long>(x) + width; ++i) {
-    const double u = rx > 0 ? (i - cx) / rx : 0;
-    if (u * u > 1) continue;
-    const double dy = ry * std::sqrt(1 - u * u);
-    const long long top = std::llround(cy - dy), bottom = std::llround(cy + dy);
-    if (std::abs(i - cx) * ry > std::abs(top - cy) * rx) continue;
-    plot(i, top);
-    plot(i, bottom);
-  }
-  for (long long j = y; j <= static_cast<long long>(y) + height; ++j) {
-    const double v = ry > 0 ? (j - cy) / ry : 0;
-    if (v * v > 1) continue;
-    const double dx = rx * std::sqrt(1 - v * v);
-    const long long left = std::llround(cx - dx), right = std::llround(cx + dx);
-    if (std::abs(j - cy) * rx > std::abs(left - cx) * ry) continue;
-    plot(left, j);
-    plot(right, j);
-  }
-}
-
-}  // namespace
-
+// X's arcs (x_arcs.h): the outline as the server walks it, a filled arc the pie slice's
+// pixels whose centres lie strictly inside.
 void gdk_draw_arc(GdkDrawable *drawable, GdkGC *gc, gint filled, gint x, gint y, gint width,
                   gint height, gint angle1, gint angle2) {
   Canvas *canvas = canvas_of(drawable);
-  arc_pixels(canvas->begin(gc, true), filled != 0, x, y, width, height, angle1, angle2);
+  QPainter *p = canvas->begin(gc, true);
+  const auto plot = [p](int px, int py) { p->drawRect(px, py, 1, 1); };
+  if (filled)
+    brindle_qt::x_arc_fill(x, y, width, height, angle1, angle2, plot);
+  else
+    brindle_qt::x_arc_outline(x, y, width, height, angle1, angle2, plot);
   canvas->done();
 }
 

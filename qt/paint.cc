@@ -120,6 +120,26 @@ void paint_handle(QPainter *p, const Look &look, const QRect &r) {
   });
 }
 
+void paint_lines(QPainter *p, const Look &look, const std::vector<QLine> &lines) {
+  on_canvas(p, look.palette, [&](GtkStyle *s, GdkWindow *w, Canvas &) {
+    for (const QLine &l : lines)
+      gdk_draw_line(w, s->dark_gc[look.state], l.x1(), l.y1(), l.x2(), l.y2());
+  });
+}
+
+void paint_grip(QPainter *p, const Look &look, const QRect &r, Qt::Corner corner) {
+  brindle::GripCorner grip = brindle::GripCorner::bottom_right;
+  switch (corner) {
+    case Qt::TopLeftCorner: grip = brindle::GripCorner::top_left; break;
+    case Qt::TopRightCorner: grip = brindle::GripCorner::top_right; break;
+    case Qt::BottomLeftCorner: grip = brindle::GripCorner::bottom_left; break;
+    case Qt::BottomRightCorner: break;
+  }
+  on_canvas(p, look.palette, [&](GtkStyle *s, GdkWindow *w, Canvas &) {
+    brindle::grip_figure(s, w, look.state, nullptr, grip, r.x(), r.y(), r.width(), r.height());
+  });
+}
+
 // The look of the state (a pressed field, an insensitive mark) is the figure's own.
 void paint_check(QPainter *p, const Look &look, const QRect &field) {
   on_canvas(p, look.palette, [&](GtkStyle *s, GdkWindow *w, Canvas &) {

@@ -6,7 +6,10 @@
 #include <gtk/gtk.h>
 
 #include <QPainter>
+#include <QLine>
 #include <QRect>
+
+#include <vector>
 
 #include "colours.h"
 
@@ -36,6 +39,10 @@ void paint_shadow_gap(QPainter *p, const Look &look, const QRect &r, GtkPosition
 void paint_extension(QPainter *p, const Look &look, const QRect &r, GtkPositionType side);
 void paint_slider(QPainter *p, const Look &look, const QRect &r, GtkOrientation orientation);
 void paint_handle(QPainter *p, const Look &look, const QRect &r);
+// Thin lines in the dark colour of the look's state, as a scale's tick marks.
+void paint_lines(QPainter *p, const Look &look, const std::vector<QLine> &lines);
+// A resize grip's ridges across the given corner of r.
+void paint_grip(QPainter *p, const Look &look, const QRect &r, Qt::Corner corner);
 
 // Indicators and glyphs in the twins' forms: an insensitive mark drawn as insensitive text
 // is (fg[INSENSITIVE] over a white copy one pixel right and down), a pressed indicator's

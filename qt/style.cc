@@ -7,10 +7,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSlider>
 #include <QStyleOption>
 #include <QToolTip>
 
 #include <algorithm>
+#include <vector>
 
 #include "paint.h"
 
@@ -33,6 +35,7 @@ constexpr int kOptionTab = 12, kOptionTabHeight = 8, kOptionTabSpacing = 2;
 constexpr int kMenuArrow = 11;
 constexpr int kTabOffset = 3;        // an unselected tab stands back from the page
 constexpr int kDefaultRing = 4;      // the default button's sunken frame around its box
+constexpr int kEntryInnerBorder = 2; // an entry's text from its frame
 
 GtkStateType button_state(const QStyleOption *o) {
   if (!(o->state & QStyle::State_Enabled)) return GTK_STATE_INSENSITIVE;
@@ -314,9 +317,16 @@ bool Style::drawIndicator(PrimitiveElement e, const QStyleOption *o, QPainter *p
     case PE_IndicatorSpinUp:
     case PE_IndicatorSpinDown:
     case PE_IndicatorSpinPlus:
-    case PE_IndicatorSpinMinus:
-      paint_arrow(p, look(state, GTK_SHADOW_OUT, "arrow"), arrow_of(e), o->rect);
+    case PE_IndicatorSpinMinus: {
+      // GtkArrow keeps the frame's thickness from its edges. Qt hands boxes too small for
+      // that to its menu indicators (7 x 7 beside a tool button's label): there the arrow
+      // fills the box.
+      QRect r = o->rect;
+      if (std::min(r.width(), r.height()) < kStepper)
+        r.adjust(-kThickness, -kThickness, kThickness, kThickness);
+      paint_arrow(p, look(state, GTK_SHADOW_OUT, "arrow"), arrow_of(e), r);
       return true;
+    }
     case PE_IndicatorHeaderArrow: {
       const auto *h = qstyleoption_cast<const QStyleOptionHeader *>(o);
       if (h == nullptr || h->sortIndicator == QStyleOptionHeader::None) return true;
@@ -562,9 +572,14 @@ bool Style::drawBarControl(ControlElement e, const QStyleOption *o, QPainter *p,
                            GTK_SHADOW_OUT, "paned"), handle);
       return true;
     }
-    case CE_SizeGrip:
-      // GTK+ 1.2 has no resize grip: the corner shows the window's background.
+    case CE_SizeGrip: {
+      // The twin's grip: QSizeGrip names the window's corner it resizes.
+      const auto *g = qstyleoption_cast<const QStyleOptionSizeGrip *>(o);
+      paint_grip(p, look(enabled(o) ? GTK_STATE_NORMAL : GTK_STATE_INSENSITIVE, GTK_SHADOW_NONE,
+                         "statusbar"),
+                 o->rect, g != nullptr ? g->corner : Qt::BottomRightCorner);
       return true;
+    }
     case CE_DockWidgetTitle: {
       const auto *d = qstyleoption_cast<const QStyleOptionDockWidget *>(o);
       paint_box(p, look(GTK_STATE_NORMAL, GTK_SHADOW_OUT, "handlebox"), o->rect);
@@ -630,6 +645,58 @@ Look part_look(const QStyleOptionComplex *o, QStyle::SubControl part, const char
 
 }  // namespace
 
+namespace {
+
+int gtk_position(const QStyleOptionSlider *s, int span);
+
+// Where the slider's middle stands at `value`, as slider_part places the slider.
+int slider_middle(const QStyleOptionSlider *s, const QRect &groove, int value) {
+  QStyleOptionSlider at = *s;
+  at.sliderPosition = value;
+  const bool horizontal = s->orientation == Qt::Horizontal;
+  const int span = (horizontal ? groove.width() : groove.height()) - 2 * kThickness - kSliderLength;
+  return (horizontal ? groove.x() : groove.y()) + kThickness +
+         gtk_position(&at, std::max(span, 0)) + kSliderLength / 2;
+}
+
+// A slider's tick marks: a line at every interval of the range and at its end, where the
+// slider's middle stands at that value, across the room beside the groove less a pixel's
+// gap. The interval is the slider's, else its single step, else (where the steps would lie
+// under 3 pixels apart) its page step; the marks do not come closer than a pixel.
+std::vector<QLine> slider_ticks(const QStyleOptionSlider *s, const QRect &groove) {
+  const bool horizontal = s->orientation == Qt::Horizontal;
+  qint64 interval = s->tickInterval;
+  if (interval <= 0) {
+    interval = s->singleStep;
+    const int first = slider_middle(s, groove, s->minimum);
+    const int second = static_cast<int>(std::min<qint64>(qint64{s->minimum} + s->singleStep, s->maximum));
+    if (std::abs(slider_middle(s, groove, second) - first) < 3) interval = s->pageStep;
+  }
+  // No more marks than the slider has places.
+  const int places = std::max(1, horizontal ? groove.width() : groove.height());
+  interval = std::max<qint64>({interval, 1, (qint64{s->maximum} - s->minimum) / places});
+  const QRect r = s->rect;
+  const int before_end = (horizontal ? groove.top() : groove.left()) - 2;
+  const int after_start = (horizontal ? groove.bottom() : groove.right()) + 2;
+  const int far_end = horizontal ? r.bottom() : r.right();
+  const int near_start = horizontal ? r.top() : r.left();
+  std::vector<QLine> lines;
+  const auto across = [&](int along, int from, int to) {
+    if (from > to) return;
+    lines.push_back(horizontal ? QLine(along, from, along, to) : QLine(from, along, to, along));
+  };
+  for (qint64 v = s->minimum;; v += interval) {
+    const int value = static_cast<int>(std::min<qint64>(v, s->maximum));
+    const int along = slider_middle(s, groove, value);
+    if (s->tickPosition & QSlider::TicksAbove) across(along, near_start, before_end);
+    if (s->tickPosition & QSlider::TicksBelow) across(along, after_start, far_end);
+    if (v >= s->maximum) break;
+  }
+  return lines;
+}
+
+}  // namespace
+
 // GtkScrollbar: the whole bar is its dithered trough, with no frame; the steppers and the
 // slider stand two pixels in.
 void Style::drawScrollBar(const QStyleOptionComplex *o, QPainter *p) const {
@@ -670,6 +737,10 @@ void Style::drawSlider(const QStyleOptionComplex *o, QPainter *p) const {
   paint_slider(p, slider, subControlRect(CC_Slider, o, SC_SliderHandle),
                horizontal ? GTK_ORIENTATION_HORIZONTAL : GTK_ORIENTATION_VERTICAL);
   if (o->state & State_HasFocus) paint_focus(p, groove);
+  if ((o->subControls & SC_SliderTickmarks) && s->tickPosition != QSlider::NoTicks)
+    paint_lines(p, look(enabled(o) ? GTK_STATE_NORMAL : GTK_STATE_INSENSITIVE, GTK_SHADOW_NONE,
+                        nullptr),
+                slider_ticks(s, groove));
 }
 
 // GtkSpinButton: the entry's sunken field, and beside it the arrows' raised panel with a
@@ -804,10 +875,22 @@ QRect scroll_bar_part(const QStyleOptionSlider *s, QStyle::SubControl sc) {
   }
 }
 
+// The groove's offset across a slider of `space` pixels: beside its tick marks, centred
+// between marks on both sides or with none.
+int slider_groove_offset(const QStyleOptionSlider *s, int space) {
+  switch (s->tickPosition) {
+    case QSlider::TicksAbove: return space - kScrollBarWidth;
+    case QSlider::TicksBelow: return 0;
+    default: return (space - kScrollBarWidth) / 2;
+  }
+}
+
 QRect slider_part(const QStyleOptionSlider *s, QStyle::SubControl sc) {
   const bool horizontal = s->orientation == Qt::Horizontal;
-  const QRect groove = centred(s->rect, horizontal ? s->rect.width() : kScrollBarWidth,
-                               horizontal ? kScrollBarWidth : s->rect.height());
+  const QRect r = s->rect;
+  const int offset = slider_groove_offset(s, horizontal ? r.height() : r.width());
+  const QRect groove = horizontal ? QRect(r.x(), r.y() + offset, r.width(), kScrollBarWidth)
+                                  : QRect(r.x() + offset, r.y(), kScrollBarWidth, r.height());
   if (sc == QStyle::SC_SliderGroove) return groove;
   if (sc != QStyle::SC_SliderHandle) return QRect();
   const int span = (horizontal ? groove.width() : groove.height()) - 2 * kThickness - kSliderLength;
@@ -927,6 +1010,11 @@ int Style::pixelMetric(PixelMetric m, const QStyleOption *o, const QWidget *w) c
     case PM_SliderThickness:
     case PM_SliderControlThickness: return kScrollBarWidth;
     case PM_SliderLength: return kSliderLength;
+    case PM_SliderTickmarkOffset:
+      if (const auto *s = qstyleoption_cast<const QStyleOptionSlider *>(o))
+        return slider_groove_offset(s, s->orientation == Qt::Horizontal ? s->rect.height()
+                                                                        : s->rect.width());
+      return 0;
     case PM_IndicatorWidth:
     case PM_IndicatorHeight:
     case PM_ExclusiveIndicatorWidth:
@@ -979,11 +1067,17 @@ QSize Style::sizeFromContents(ContentsType t, const QStyleOption *o, const QSize
                    std::max(fm.height() + 2 * kThickness + 2, 18));
     }
     case CT_MenuBarItem: return size + QSize(2 * (kThickness + 4), 2 * kThickness + 2);
-    case CT_SpinBox: return size + QSize(kSpinPanel + 2 * kThickness, 2 * kThickness);
+    case CT_SpinBox:
+      // GtkEntry's inner border on both sides, which Qt's line edit keeps as its margins:
+      // a special value's text ("Automatic") is otherwise cut at its start.
+      return size + QSize(kSpinPanel + 2 * kThickness + 2 * kEntryInnerBorder, 2 * kThickness);
     case CT_ComboBox: {
       const auto *c = qstyleoption_cast<const QStyleOptionComboBox *>(o);
-      if (c != nullptr && c->editable) return size + QSize(kComboButton + 2 * kThickness, 2 * kThickness);
-      return size + QSize(2 * (1 + kThickness) + kOptionTab + 4 * kOptionTabSpacing,
+      // The entry's inner border; or the pixel Qt keeps on each side of the label, and as
+      // much again, since Qt sizes the label by its ink, which stops short of its advance.
+      if (c != nullptr && c->editable)
+        return size + QSize(kComboButton + 2 * kThickness + 2 * kEntryInnerBorder, 2 * kThickness);
+      return size + QSize(2 * (1 + kThickness) + kOptionTab + 4 * kOptionTabSpacing + 4,
                           2 * (1 + kThickness) + 2);
     }
     case CT_LineEdit: return size + QSize(2 * kThickness, 2 * kThickness);

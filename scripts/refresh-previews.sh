@@ -5,10 +5,11 @@
 #   preview-gtk3.png  real GTK 3 widgets with the theme
 #   preview-gtk4.png  real GTK 4 widgets with the theme
 #   preview-frames.png  the window managers' frame, active and inactive, at scale 2
+#   preview-qt.png    Qt 6 widgets with the Qt style
 #
 #   bash scripts/refresh-previews.sh [--build DIR] [--out DIR] [--no-build] [IMAGE...]
 #
-# IMAGE is preview, preview-gtk2, preview-gtk3, preview-gtk4 or preview-frames (default:
+# IMAGE is preview, preview-gtk2, preview-gtk3, preview-gtk4, preview-frames or preview-qt (default:
 # all). --build names the build folder (default: $BRINDLE_BUILD_DIR, else build/), which is
 # configured if new and in which the programs are built first, unless --no-build; --out writes elsewhere
 # than docs/. Each image is drawn on the test display (a private Xvfb unless
@@ -26,13 +27,13 @@ while [ $# -gt 0 ]; do
     --build) build=$2; shift 2 ;;
     --out) out=$2; shift 2 ;;
     --no-build) make=""; shift ;;
-    preview|preview-gtk2|preview-gtk3|preview-gtk4|preview-frames) images+=("$1"); shift ;;
+    preview|preview-gtk2|preview-gtk3|preview-gtk4|preview-frames|preview-qt) images+=("$1"); shift ;;
     *) echo "usage: $0 [--build DIR] [--out DIR] [--no-build]" \
-            "[preview|preview-gtk2|preview-gtk3|preview-gtk4|preview-frames...]" >&2
+            "[preview|preview-gtk2|preview-gtk3|preview-gtk4|preview-frames|preview-qt...]" >&2
        exit 2 ;;
   esac
 done
-[ ${#images[@]} -gt 0 ] || images=(preview preview-gtk2 preview-gtk3 preview-gtk4 preview-frames)
+[ ${#images[@]} -gt 0 ] || images=(preview preview-gtk2 preview-gtk3 preview-gtk4 preview-frames preview-qt)
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
@@ -40,7 +41,8 @@ if [ -n "$make" ]; then
   [ -e "$build/CMakeCache.txt" ] ||
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build "$build" -j "$(nproc)" --target brindle-with-display brindle-preview \
-    brindle-gtk2-preview brindle-gtk3-preview brindle-gtk4-preview brindle-wm-themes
+    brindle-gtk2-preview brindle-gtk3-preview brindle-gtk4-preview brindle-wm-themes \
+    brindle-qt-preview
 fi
 build=$(cd "$build" && pwd)
 
@@ -92,6 +94,12 @@ for image in "${images[@]}"; do
     preview-gtk4)
       draw XDG_DATA_DIRS="$build/share:/usr/share" GTK_THEME=Brindle GSK_RENDERER=cairo \
         GTK_A11Y=none "$build/gtk4/brindle-gtk4-preview" "$file" ;;
+    preview-qt)
+      # Qt's xcb platform without OpenGL, the plugin from the build, a runtime folder of
+      # its own.
+      mkdir -p -m 700 "$work/runtime"
+      draw QT_PLUGIN_PATH="$build/qt6/plugins" QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none \
+        XDG_RUNTIME_DIR="$work/runtime" "$build/qt/brindle-qt-preview" "$file" ;;
   esac
   echo "refresh-previews: wrote $file"
 done

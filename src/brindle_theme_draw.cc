@@ -1077,4 +1077,78 @@ void shared::draw_handle(GtkStyle *style, GdkWindow *window, GtkStateType state_
                 width, height);
 }
 
+// ---------------------------------------------------------------------------------------
+// Resize grips
+
+namespace {
+
+// The part of (x, y, width, height) inside the area (where there is one) and the drawable:
+// false if none of it is.
+bool shown_part(GdkWindow *window, const GdkRectangle *area, Wide x, Wide y, Wide width,
+                Wide height, Wide &x0, Wide &y0, Wide &x1, Wide &y1) {
+  gint drawable_width = 0;
+  gint drawable_height = 0;
+  drawable_get_size(window, &drawable_width, &drawable_height);
+  x0 = std::max<Wide>(x, 0);
+  y0 = std::max<Wide>(y, 0);
+  x1 = std::min<Wide>(x + width, drawable_width) - 1;
+  y1 = std::min<Wide>(y + height, drawable_height) - 1;
+  if (area != nullptr) {
+    x0 = std::max<Wide>(x0, area->x);
+    y0 = std::max<Wide>(y0, area->y);
+    x1 = std::min<Wide>(x1, Wide{area->x} + area->width - 1);
+    y1 = std::min<Wide>(y1, Wide{area->y} + area->height - 1);
+  }
+  return x0 <= x1 && y0 <= y1;
+}
+
+}  // namespace
+
+// Only the part of the grip inside the area and the drawable shows. Each line is cut to
+// it, so that no coordinate leaves the range X carries, and the ridges that cannot reach
+// it, a line's distance from the corner being the same along both edges, are skipped.
+void grip_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                 GdkRectangle *area, GripCorner corner, gint x, gint y, gint width,
+                 gint height) {
+  default_size(window, width, height);
+  if (width <= 0 || height <= 0) return;
+  const bool left = corner == GripCorner::top_left || corner == GripCorner::bottom_left;
+  const bool top = corner == GripCorner::top_left || corner == GripCorner::top_right;
+  const Wide side = std::min(width, height);
+  // The corner's pixel; the lines run away from it along both edges.
+  const Wide cx = left ? Wide{x} : Wide{x} + width - 1;
+  const Wide cy = top ? Wide{y} : Wide{y} + height - 1;
+  const Wide sx = left ? 1 : -1;
+  const Wide sy = top ? 1 : -1;
+  Wide x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  if (!shown_part(window, area, x, y, width, height, x0, y0, x1, y1)) return;
+  const Wide nearest = std::min(std::abs(x0 - cx), std::abs(x1 - cx)) +
+                       std::min(std::abs(y0 - cy), std::abs(y1 - cy));
+  const Wide farthest = std::max(std::abs(x0 - cx), std::abs(x1 - cx)) +
+                        std::max(std::abs(y0 - cy), std::abs(y1 - cy));
+
+  // The line at distance d holds the points (cx + sx t, cy + sy (d - t)), 0 <= t <= d: a
+  // diagonal, which X draws through exactly those pixels from either end.
+  LineRun run(window);
+  const auto line = [&](GdkGC *gc, Wide d) {
+    const Wide tx0 = sx > 0 ? x0 - cx : cx - x1;
+    const Wide tx1 = sx > 0 ? x1 - cx : cx - x0;
+    const Wide u0 = sy > 0 ? y0 - cy : cy - y1;  // bounds of d - t
+    const Wide u1 = sy > 0 ? y1 - cy : cy - y0;
+    const Wide t0 = std::max({Wide{0}, tx0, d - u1});
+    const Wide t1 = std::min({d, tx1, d - u0});
+    if (t0 > t1) return;
+    draw_line(run, gc, cx + sx * t0, cy + sy * (d - t0), cx + sx * t1, cy + sy * (d - t1));
+  };
+  GdkGC *light = gc_of(style, Role::light, state_type);
+  GdkGC *dark = gc_of(style, Role::dark, state_type);
+  Wide first = 1;
+  if (nearest > 3) first += (nearest - 3) / 4 * 4;
+  for (Wide d = first; d + 2 < side && d <= farthest; d += 4) {
+    line(light, d + 2);
+    line(dark, d + 1);
+    line(dark, d);
+  }
+}
+
 }  // namespace brindle

@@ -113,6 +113,14 @@ void handle_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, 
                    GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
                    gint width, gint height);
 
+// A resize grip in the bevels' colours: diagonal ridges, each a light line above two dark
+// ones, across the corner named, four pixels apart, inside the grip's rectangle. GTK+ 1.2
+// has no grip; the twins ask for it by their own names of the corner.
+enum class GripCorner : unsigned char { top_left, top_right, bottom_left, bottom_right };
+void grip_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                 GdkRectangle *area, GripCorner corner, gint x, gint y, gint width,
+                 gint height);
+
 // The methods of the slots both toolkits share, with GTK's signatures.
 namespace shared {
 

@@ -13,9 +13,9 @@ enum class Case {
   radio_off, radio_on, radio_on_insensitive,
   scroll_bar_vertical, scroll_bar_horizontal, scroll_bar_stepper_pressed, scroll_bar_at_start,
   scroll_bar_insensitive,
-  slider_horizontal, slider_vertical, progress_bar, spin_box, combo_box, combo_box_editable,
+  slider_horizontal, slider_vertical, slider_ticks_both, slider_ticks_left, progress_bar, spin_box, combo_box, combo_box_editable,
   tabs, tabs_bottom, menu_bar_item_open, menu, header_sorted, selection_focused, selection_unfocused,
-  tool_tip, frame_sunken, group_box, splitter, tool_button_prelight, arrow_insensitive,
+  tool_tip, frame_sunken, group_box, splitter, tool_button_prelight, arrow_insensitive, arrow_small,
   separator
 };
 
@@ -49,6 +49,8 @@ inline constexpr CaseSize kCases[] = {
     {Case::scroll_bar_insensitive, "scroll-bar-insensitive", 15, 80},
     {Case::slider_horizontal, "slider-horizontal", 80, 15},
     {Case::slider_vertical, "slider-vertical", 15, 80},
+    {Case::slider_ticks_both, "slider-ticks-both-sides", 80, 25},
+    {Case::slider_ticks_left, "slider-ticks-left", 20, 80},
     {Case::progress_bar, "progress-bar", 80, 14},
     {Case::spin_box, "spin-box", 60, 22},
     {Case::combo_box, "combo-box", 60, 22},
@@ -66,6 +68,7 @@ inline constexpr CaseSize kCases[] = {
     {Case::splitter, "splitter-handle", 12, 30},
     {Case::tool_button_prelight, "tool-button-auto-raise-prelight", 24, 24},
     {Case::arrow_insensitive, "arrow-insensitive", 11, 11},
+    {Case::arrow_small, "arrow-in-a-menu-indicators-box", 7, 7},
     {Case::separator, "separator", 40, 2},
 };
 
@@ -76,9 +79,33 @@ inline constexpr CaseSize kCases[] = {
 inline constexpr int kScrollValue = 20, kScrollPage = 25;
 inline constexpr int kScrollSliderStart = 21, kScrollSliderLength = 10;
 inline constexpr int kScaleValue = 50, kScaleSliderStart = 24;
+// Scales with tick marks every 25 of the 0 to 100: 5 pixels of room for the marks on each
+// side that has them; a mark where the slider's middle column stands at its value, 2 +
+// value * 45 / 100 rounded down + 15 pixels along (upside down, vertically: the same places).
+inline constexpr int kTickInterval = 25, kTickRoom = 5;
+inline constexpr int kTickPlaces[] = {17, 28, 39, 50, 62};
 inline constexpr int kProgressValue = 50, kProgressBar = 38;
 inline constexpr int kTabWidth = 32, kTabHeight = 20;
 inline constexpr int kMenuItemHeight = 18, kMenuSeparatorHeight = 6;
+
+// Resize grips: each drawn by the Qt style and by the GTK 2 twin (grips2.cc), whose grip
+// figure both share, across the corner named.
+enum class GripCorner { top_left, top_right, bottom_left, bottom_right };
+
+struct GripCase {
+  const char *name;
+  int width;
+  int height;
+  GripCorner corner;
+};
+
+inline constexpr GripCase kGrips[] = {
+    {"grip-bottom-right", 13, 13, GripCorner::bottom_right},
+    {"grip-bottom-left", 13, 13, GripCorner::bottom_left},
+    {"grip-top-left-wide", 20, 11, GripCorner::top_left},
+    {"grip-top-right-tall", 11, 20, GripCorner::top_right},
+    {"grip-bottom-right-large", 40, 40, GripCorner::bottom_right},
+};
 
 }  // namespace brindle_qt_test
 

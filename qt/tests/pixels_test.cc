@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QImage>
 #include <QLineEdit>
@@ -16,7 +17,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSizeGrip>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -121,10 +124,13 @@ QImage scroll_bar(const CaseSize &c, Qt::Orientation o, bool pressed, bool enabl
   });
 }
 
-QImage slider(const CaseSize &c, Qt::Orientation o) {
+QImage slider(const CaseSize &c, Qt::Orientation o,
+              QSlider::TickPosition ticks = QSlider::NoTicks) {
   QSlider s(o);
   s.setRange(0, 100);
   s.setValue(kScaleValue);
+  s.setTickPosition(ticks);
+  s.setTickInterval(kTickInterval);
   return of_widget(s, c);
 }
 
@@ -257,6 +263,8 @@ QImage panels(const CaseSize &c) {
                                   primitive(QStyle::PE_PanelButtonTool));
     case Case::arrow_insensitive:
       return option<QStyleOption>(c, QStyle::State_None, primitive(QStyle::PE_IndicatorArrowDown));
+    case Case::arrow_small:
+      return option<QStyleOption>(c, on, primitive(QStyle::PE_IndicatorArrowDown));
     default: return bars(c);
   }
 }
@@ -290,6 +298,9 @@ QImage qt_cell(const CaseSize &c) {
     case Case::scroll_bar_insensitive: return scroll_bar(c, Qt::Vertical, false, false);
     case Case::slider_horizontal: return slider(c, Qt::Horizontal);
     case Case::slider_vertical: return slider(c, Qt::Vertical);
+    case Case::slider_ticks_both:
+      return slider(c, Qt::Horizontal, QSlider::TicksBothSides);
+    case Case::slider_ticks_left: return slider(c, Qt::Vertical, QSlider::TicksLeft);
     case Case::frame_sunken: return frame(c, QFrame::Panel);
     case Case::separator: return frame(c, QFrame::HLine);
     default: return panels(c);
@@ -322,10 +333,17 @@ std::string differences(const brindle::Cell &engine, const QImage &qt, int *coun
   return picture;
 }
 
-// X ends an arc at a pixel its own stepping picks: where a radio indicator's half rings meet
-// on the diagonal, one pixel may go to the other half. Nothing else may differ.
-int allowed_differences(Case id) {
-  return id == Case::radio_off || id == Case::radio_on || id == Case::radio_on_insensitive ? 1 : 0;
+// Fails where a pixel of Qt's cell differs from the other toolkit's, showing them as
+// letters; both cells are then saved beside the test for a look.
+void expect_same_pixels(const brindle::Cell &other, const QImage &qt) {
+  int count = 0;
+  const std::string picture = differences(other, qt, &count);
+  EXPECT_EQ(count, 0) << count << " pixels differ:\n" << picture;
+  if (count == 0) return;
+  const QString name = QStringLiteral(BRINDLE_QT_FIGURES_DIR "/qt" BRINDLE_QT_MAJOR "-%1-%2.png");
+  qt.save(name.arg(QString::fromStdString(other.name), QStringLiteral("qt")));
+  QImage(other.rgb, other.width, other.height, 3 * other.width, QImage::Format_RGB888)
+      .save(name.arg(QString::fromStdString(other.name), QStringLiteral("engine")));
 }
 
 // The reference program draws on the display Qt shows its windows on.
@@ -364,16 +382,48 @@ TEST_F(QtPixels, EveryWidgetMatchesTheEnginesFigure) {
     ASSERT_EQ(cells[i].name, c.name);
     const QImage qt = qt_cell(c);
     ASSERT_EQ(qt.size(), QSize(c.width, c.height));
-    int count = 0;
-    const std::string picture = differences(cells[i], qt, &count);
-    EXPECT_LE(count, allowed_differences(c.id)) << count << " pixels differ:\n" << picture;
-    if (count > 0) {
-      // Both for a look: Qt's cell and the engine's.
-      const QString name = QStringLiteral(BRINDLE_QT_FIGURES_DIR "/qt" BRINDLE_QT_MAJOR "-%1-%2.png");
-      qt.save(name.arg(QLatin1String(c.name), QStringLiteral("qt")));
-      QImage(cells[i].rgb, c.width, c.height, 3 * c.width, QImage::Format_RGB888)
-          .save(name.arg(QLatin1String(c.name), QStringLiteral("engine")));
+    expect_same_pixels(cells[i], qt);
+  }
+}
+
+// QSizeGrip's grip, as the GTK 2 twin draws a status bar's from the same figure: a real
+// grip at a window's bottom right corner, and the other corners as Qt asks for them.
+TEST(QtStyle, GripsMatchTheTwins) {
+  const std::string program = BRINDLE_QT_GRIPS;
+  if (program.empty()) GTEST_SKIP() << "the GTK 2 twin is not built";
+  const brindle::ProgramOutput output =
+      brindle::run_program(program, BRINDLE_QT_FIGURES_DIR "/grips" BRINDLE_QT_MAJOR ".rgb");
+  ASSERT_EQ(output.status, 0) << "the GTK 2 program failed";
+  std::vector<brindle::Cell> cells;
+  std::string error;
+  ASSERT_TRUE(brindle::split_cells(output, &cells, &error)) << error;
+  ASSERT_EQ(cells.size(), std::size(kGrips));
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const GripCase &c = kGrips[i];
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(cells[i].name, c.name);
+    const CaseSize size{Case::button, c.name, c.width, c.height};
+    QImage qt;
+    if (i == 0) {
+      QWidget window;
+      window.resize(100, 100);
+      QSizeGrip grip(&window);
+      ASSERT_EQ(grip.sizeHint(), QSize(c.width, c.height));
+      grip.move(100 - c.width, 100 - c.height);
+      qt = of_widget(grip, size);
+    } else {
+      qt = painted(size, [&](QPainter *p, const QRect &r) {
+        QStyleOptionSizeGrip o;
+        o.state = QStyle::State_Enabled;
+        o.rect = r;
+        o.corner = static_cast<Qt::Corner>(c.corner == GripCorner::top_left       ? Qt::TopLeftCorner
+                                           : c.corner == GripCorner::top_right    ? Qt::TopRightCorner
+                                           : c.corner == GripCorner::bottom_left  ? Qt::BottomLeftCorner
+                                                                                  : Qt::BottomRightCorner);
+        style()->drawControl(QStyle::CE_SizeGrip, &o, p);
+      });
     }
+    expect_same_pixels(cells[i], qt);
   }
 }
 
@@ -396,6 +446,50 @@ TEST(QtStyle, WidgetsTakeGtk12Sizes) {
       {"scale slider length", style()->pixelMetric(QStyle::PM_SliderLength), 31},
   };
   for (const auto &s : sizes) EXPECT_EQ(s.size, s.expected) << s.what;
+}
+
+// A spin box at its size shows a special value's text from its start: the text is not
+// scrolled under the field's left edge.
+TEST(QtStyle, SpinBoxShowsItsSpecialTextWhole) {
+  QSpinBox spin;
+  spin.setRange(0, 100);
+  spin.setSpecialValueText(QStringLiteral("Automatic"));
+  spin.setValue(0);
+  spin.resize(spin.sizeHint());
+  spin.grab();
+  QLineEdit *edit = spin.findChild<QLineEdit *>();
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->text(), QStringLiteral("Automatic"));
+  edit->grab();
+  EXPECT_EQ(edit->cursorPositionAt(QPoint(3, edit->height() / 2)), 0);
+}
+
+// A combo box at its size holds its text: an option menu's label in the room Qt draws it
+// in (a pixel in from each side of the field), an editable one's from its start.
+struct Combo : QComboBox {
+  using QComboBox::initStyleOption;
+};
+
+TEST(QtStyle, ComboBoxesHoldTheirText) {
+  const QString text = QStringLiteral("Option menu");
+  for (const bool editable : {false, true}) {
+    SCOPED_TRACE(editable ? "editable" : "option menu");
+    Combo combo;
+    combo.addItem(text);
+    combo.setEditable(editable);
+    combo.resize(combo.sizeHint());
+    combo.grab();
+    if (editable) {
+      QLineEdit *edit = combo.lineEdit();
+      edit->grab();
+      EXPECT_EQ(edit->cursorPositionAt(QPoint(3, edit->height() / 2)), 0);
+      continue;
+    }
+    QStyleOptionComboBox o;
+    combo.initStyleOption(&o);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, &combo);
+    EXPECT_GE(field.width() - 2, combo.fontMetrics().horizontalAdvance(text));
+  }
 }
 
 // A view's selection follows the focus, as the user moves it: the selection's blue while

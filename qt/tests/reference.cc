@@ -77,12 +77,30 @@ std::vector<std::uint32_t> scroll_bar(const CaseSize &c, GtkStyle *s, bool verti
 
 // GtkScale: the trough's window, and the slider's window of its own, whose origin its
 // figure is placed from, two pixels in.
-std::vector<std::uint32_t> scale(const CaseSize &c, GtkStyle *s, bool vertical) {
+// `across` pixels of room before the trough; tick marks, a dark line each, in the room
+// beside it less a pixel's gap.
+std::vector<std::uint32_t> scale(const CaseSize &c, GtkStyle *s, bool vertical, int across = 0,
+                                 bool ticks_before = false, bool ticks_after = false) {
   std::vector<std::uint32_t> cell = drawn(c.width, c.height, s, [&](GdkPixmap *p) {
-    box(p, s, GTK_STATE_ACTIVE, GTK_SHADOW_IN, "trough", 0, 0, c.width, c.height);
+    if (vertical)
+      box(p, s, GTK_STATE_ACTIVE, GTK_SHADOW_IN, "trough", across, 0, 15, c.height);
+    else
+      box(p, s, GTK_STATE_ACTIVE, GTK_SHADOW_IN, "trough", 0, across, c.width, 15);
+    const int far = (vertical ? c.width : c.height) - 1;
+    for (int along : kTickPlaces) {
+      const auto line = [&](int from, int to) {
+        if (vertical)
+          gdk_draw_line(p, s->dark_gc[GTK_STATE_NORMAL], from, along, to, along);
+        else
+          gdk_draw_line(p, s->dark_gc[GTK_STATE_NORMAL], along, from, along, to);
+      };
+      if (ticks_before) line(0, across - 2);
+      if (ticks_after) line(across + 15 + 1, far);
+    }
   });
   const int w = vertical ? 11 : 31, h = vertical ? 31 : 11;
-  const int x = vertical ? 2 : kScaleSliderStart, y = vertical ? kScaleSliderStart : 2;
+  const int x = vertical ? across + 2 : kScaleSliderStart;
+  const int y = vertical ? kScaleSliderStart : across + 2;
   const std::vector<std::uint32_t> slider = drawn(w, h, s, [&](GdkPixmap *p) {
     gtk_paint_slider(s, p, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
                      detail(vertical ? "vscale" : "hscale"), 0, 0, w, h,
@@ -161,6 +179,10 @@ std::vector<std::uint32_t> indicator(const CaseSize &c, const Styles &st) {
     case Case::arrow_insensitive:
       return drawn(c.width, c.height, s,
                    [&](GdkPixmap *p) { arrow(p, s, off, "arrow", GTK_ARROW_DOWN, 0, 0, 11); });
+    case Case::arrow_small:
+      // The arrow of a box the frame's thickness larger all round: it fills the cell.
+      return drawn(c.width, c.height, s,
+                   [&](GdkPixmap *p) { arrow(p, s, n, "arrow", GTK_ARROW_DOWN, -2, -2, 11); });
     default:
       return {};
   }
@@ -182,6 +204,8 @@ std::vector<std::uint32_t> bars(const CaseSize &c, const Styles &st) {
     }
     case Case::slider_horizontal: return scale(c, s, false);
     case Case::slider_vertical: return scale(c, s, true);
+    case Case::slider_ticks_both: return scale(c, s, false, kTickRoom, true, true);
+    case Case::slider_ticks_left: return scale(c, s, true, kTickRoom, true, false);
     case Case::progress_bar:
       return drawn(w, h, s, [&](GdkPixmap *p) {
         gtk_paint_box(s, p, n, GTK_SHADOW_IN, nullptr, st.progress, detail("trough"), 0, 0, w, h);
