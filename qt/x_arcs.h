@@ -17,18 +17,6 @@
 #include <cstdlib>
 #include <utility>
 
-
-
-
-
-
-
-
-
-
-
-
-
 namespace brindle_qt {
 
 namespace x_arcs {
