@@ -378,9 +378,60 @@ std::string figure_layers(const Image &image, int cell_width, int cell_height, b
          "background-clip: border-box";
 }
 
-// The sheet with each {{NAME}} (or {{NAME wide}}, for a node whose width is free) replaced
-// by the figure of image NAME as background layers, the names in `named`; false for a
-// name no image has.
+// A bevel ring two pixels deep, as the engine's shadow draws it, as four inset box-shadows
+// of one pixel or two: "FORM LIGHT BG DARK", FORM "out" (raised), "in" (sunken) or
+// "etched-in", the colours of the state's light, background and dark (@names). GTK 3
+// paints inset shadows inside the padding box, over the background and under the content,
+// the first of the list lowest: the corners where the light and dark sides meet come out
+// as the engine's. A ringed box has no border and two pixels more padding. Empty for a ring
+// of no such form or colours.
+std::string ring_shadows(const std::string &ring) {
+  // Each shadow's offset (both ways) and colour: one of the three given, or black.
+  enum Role { kLight, kBg, kDark, kBlack };
+  static const std::map<std::string, std::vector<std::pair<int, Role>>> kForms = {
+      {"out", {{-2, kDark}, {2, kBg}, {1, kLight}, {-1, kBlack}}},
+      {"in", {{-2, kBg}, {2, kBlack}, {-1, kLight}, {1, kDark}}},
+      {"etched-in", {{2, kLight}, {-2, kDark}, {1, kDark}, {-1, kLight}}},
+  };
+  std::istringstream words(ring);
+  std::string form, extra;
+  std::string colours[4] = {"", "", "", "@black"};
+  words >> form >> colours[kLight] >> colours[kBg] >> colours[kDark];
+  const auto it = kForms.find(form);
+  if (it == kForms.end() || words >> extra ||
+      std::any_of(colours, colours + 3, [](const std::string &c) { return c.size() < 2 || c[0] != '@'; }))
+    return {};
+  std::string out;
+  for (const auto &[offset, role] : it->second) {
+    const std::string px = std::to_string(offset) + "px";
+    out += (out.empty() ? "box-shadow: inset " : ", inset ") + px + " " + px + " " + colours[role];
+  }
+  return out;
+}
+
+// What {{NAME}} stands for: the figure of image NAME as background layers ({{NAME wide}}
+// for a node whose width is free), its name added to `named`, or with NAME "ring FORM
+// LIGHT BG DARK" that ring's shadows. Empty for a name no image or ring has.
+std::string expansion(std::string name, const Painter &p, std::set<std::string> *named,
+                      std::string *error) {
+  if (name.rfind("ring ", 0) == 0) {
+    const std::string ring = ring_shadows(name.substr(5));
+    if (ring.empty()) *error = "the sheet names a ring of no form: " + name;
+    return ring;
+  }
+  const bool wide = name.size() > 5 && name.compare(name.size() - 5, 5, " wide") == 0;
+  if (wide) name.resize(name.size() - 5);
+  const Image *image = p.drawn(name);
+  if (image == nullptr) {
+    *error = "the sheet names a figure that is not drawn: " + name;
+    return {};
+  }
+  const auto [cell_width, cell_height] = p.cell_of(name);
+  named->insert(name);
+  return figure_layers(*image, cell_width, cell_height, !wide);
+}
+
+// The sheet with each {{...}} replaced by its expansion; false for one that has none.
 bool expand_figures(const std::string &sheet, const Painter &p, std::string *out,
                     std::set<std::string> *named, std::string *error) {
   out->clear();
@@ -391,17 +442,9 @@ bool expand_figures(const std::string &sheet, const Painter &p, std::string *out
       *error = "an unclosed {{ in the sheet";
       return false;
     }
-    std::string name = sheet.substr(open + 2, close - open - 2);
-    const bool wide = name.size() > 5 && name.compare(name.size() - 5, 5, " wide") == 0;
-    if (wide) name.resize(name.size() - 5);
-    const Image *image = p.drawn(name);
-    if (image == nullptr) {
-      *error = "the sheet names a figure that is not drawn: " + name;
-      return false;
-    }
-    const auto [cell_width, cell_height] = p.cell_of(name);
-    *out += sheet.substr(at, open - at) + figure_layers(*image, cell_width, cell_height, !wide);
-    named->insert(name);
+    const std::string text = expansion(sheet.substr(open + 2, close - open - 2), p, named, error);
+    if (text.empty()) return false;
+    *out += sheet.substr(at, open - at) + text;
     at = close + 2;
   }
   *out += sheet.substr(at);
