@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -378,35 +379,85 @@ std::string figure_layers(const Image &image, int cell_width, int cell_height, b
          "background-clip: border-box";
 }
 
-// A bevel ring two pixels deep, as the engine's shadow draws it, as four inset box-shadows
-// of one pixel or two: "FORM LIGHT BG DARK", FORM "out" (raised), "in" (sunken) or
-// "etched-in", the colours of the state's light, background and dark (@names). GTK 3
-// paints inset shadows inside the padding box, over the background and under the content,
-// the first of the list lowest: the corners where the light and dark sides meet come out
-// as the engine's. A ringed box has no border and two pixels more padding. Empty for a ring
-// of no such form or colours.
-std::string ring_shadows(const std::string &ring) {
-  // Each shadow's offset (both ways) and colour: one of the three given, or black.
-  enum Role { kLight, kBg, kDark, kBlack };
-  static const std::map<std::string, std::vector<std::pair<int, Role>>> kForms = {
-      {"out", {{-2, kDark}, {2, kBg}, {1, kLight}, {-1, kBlack}}},
-      {"in", {{-2, kBg}, {2, kBlack}, {-1, kLight}, {1, kDark}}},
-      {"etched-in", {{2, kLight}, {-2, kDark}, {1, kDark}, {-1, kLight}}},
-  };
+// Bevel rings two pixels deep as the engine's shadows draw them, as four inset box-shadows
+// of one pixel or two. GTK 3 paints inset shadows inside the padding box, over the
+// background and under the content, the first of the list lowest: the corners where the
+// light and dark sides meet come out as the engine's. A ringed box has no border and two
+// pixels more padding.
+enum class Role { light, bg, dark, black };
+
+struct Shadow {
+  int dx, dy;
+  Role role;
+};
+
+// A solid layer over the background, of a side's end that no shadow can draw.
+struct End {
+  Role role;
+  int width, height;
+  const char *position;
+};
+
+struct RingForm {
+  const char *name;
+  Shadow shadows[4];
+  std::vector<End> ends;
+};
+
+// "out" (raised), "in" (sunken) and "etched-in"; then a notebook tab's raised ring, open on
+// the page's side, by the tab's place ("tab-top": above its page): without the shadows of
+// that side, whose ends the engine draws otherwise, in a one-pixel transparent border there.
+const RingForm kRingForms[] = {
+    {"out", {{-2, -2, Role::dark}, {2, 2, Role::bg}, {1, 1, Role::light}, {-1, -1, Role::black}}, {}},
+    {"in", {{-2, -2, Role::bg}, {2, 2, Role::black}, {-1, -1, Role::light}, {1, 1, Role::dark}}, {}},
+    {"etched-in",
+     {{2, 2, Role::light}, {-2, -2, Role::dark}, {1, 1, Role::dark}, {-1, -1, Role::light}}, {}},
+    {"tab-top",
+     {{-2, 0, Role::dark}, {2, 2, Role::bg}, {1, 1, Role::light}, {-1, 0, Role::black}},
+     {{Role::black, 2, 1, "left bottom"}, {Role::black, 2, 1, "right bottom"}}},
+    {"tab-bottom",
+     {{-2, -2, Role::dark}, {2, 1, Role::bg}, {1, 0, Role::light}, {-1, -1, Role::black}},
+     {{Role::light, 2, 1, "left top"},
+      {Role::light, 1, 1, "calc(100% - 1px) top"},
+      {Role::black, 1, 1, "right top"}}},
+    {"tab-left",
+     {{0, -2, Role::dark}, {2, 2, Role::bg}, {1, 1, Role::light}, {0, -1, Role::black}},
+     {{Role::black, 1, 2, "right top"}, {Role::black, 1, 2, "right bottom"}}},
+    {"tab-right",
+     {{-2, -2, Role::dark}, {1, 2, Role::bg}, {0, 1, Role::light}, {-1, -1, Role::black}},
+     {{Role::light, 1, 2, "left top"},
+      {Role::light, 1, 1, "left calc(100% - 1px)"},
+      {Role::black, 1, 1, "left bottom"}}},
+};
+
+// "FORM LIGHT BG DARK", the colours of the state's light, background and dark (@names), as
+// declarations; empty for a ring of no such form or colours.
+std::string ring_declarations(const std::string &ring) {
   std::istringstream words(ring);
-  std::string form, extra;
-  std::string colours[4] = {"", "", "", "@black"};
-  words >> form >> colours[kLight] >> colours[kBg] >> colours[kDark];
-  const auto it = kForms.find(form);
-  if (it == kForms.end() || words >> extra ||
-      std::any_of(colours, colours + 3, [](const std::string &c) { return c.size() < 2 || c[0] != '@'; }))
+  std::string form, extra, colours[4] = {"", "", "", "@black"};
+  words >> form >> colours[0] >> colours[1] >> colours[2];
+  const auto named = [](const std::string &c) { return c.size() > 1 && c[0] == '@'; };
+  const RingForm *f = std::find_if(std::begin(kRingForms), std::end(kRingForms),
+                                   [&](const RingForm &r) { return form == r.name; });
+  if (f == std::end(kRingForms) || words >> extra || !std::all_of(colours, colours + 3, named))
     return {};
-  std::string out;
-  for (const auto &[offset, role] : it->second) {
-    const std::string px = std::to_string(offset) + "px";
-    out += (out.empty() ? "box-shadow: inset " : ", inset ") + px + " " + px + " " + colours[role];
+  const auto colour = [&](Role role) { return colours[static_cast<int>(role)]; };
+  std::string out = "box-shadow: ";
+  for (const Shadow &s : f->shadows)
+    out += std::string(&s == f->shadows ? "" : ", ") + "inset " + std::to_string(s.dx) + "px " +
+           std::to_string(s.dy) + "px " + colour(s.role);
+  if (f->ends.empty()) return out;
+  std::string images, sizes, positions;
+  for (const End &e : f->ends) {
+    const std::string comma = images.empty() ? "" : ", ";
+    images += comma + "image(" + colour(e.role) + ")";
+    sizes += comma + std::to_string(e.width) + "px " + std::to_string(e.height) + "px";
+    positions += comma + e.position;
   }
-  return out;
+  return out + "; background-image: " + images + "; background-size: " + sizes +
+         "; background-position: " + positions +
+         "; background-repeat: no-repeat; background-origin: border-box; "
+         "background-clip: border-box";
 }
 
 // What {{NAME}} stands for: the figure of image NAME as background layers ({{NAME wide}}
@@ -415,7 +466,7 @@ std::string ring_shadows(const std::string &ring) {
 std::string expansion(std::string name, const Painter &p, std::set<std::string> *named,
                       std::string *error) {
   if (name.rfind("ring ", 0) == 0) {
-    const std::string ring = ring_shadows(name.substr(5));
+    const std::string ring = ring_declarations(name.substr(5));
     if (ring.empty()) *error = "the sheet names a ring of no form: " + name;
     return ring;
   }
