@@ -400,13 +400,14 @@ struct End {
 
 struct RingForm {
   const char *name;
-  Shadow shadows[4];
+  std::vector<Shadow> shadows;
   std::vector<End> ends;
 };
 
-// "out" (raised), "in" (sunken) and "etched-in"; then a notebook tab's raised ring, open on
-// the page's side, by the tab's place ("tab-top": above its page): without the shadows of
-// that side, whose ends the engine draws otherwise, in a one-pixel transparent border there.
+// "out" (raised), "in" (sunken) and "etched-in"; a notebook tab's raised ring, open on the
+// page's side, by the tab's place ("tab-top": above its page): without the shadows of that
+// side, whose ends the engine draws otherwise, in a one-pixel transparent border there; and
+// the separators' grooves, dark over light, across a box two pixels deep ("hline") or wide.
 const RingForm kRingForms[] = {
     {"out", {{-2, -2, Role::dark}, {2, 2, Role::bg}, {1, 1, Role::light}, {-1, -1, Role::black}}, {}},
     {"in", {{-2, -2, Role::bg}, {2, 2, Role::black}, {-1, -1, Role::light}, {1, 1, Role::dark}}, {}},
@@ -428,12 +429,14 @@ const RingForm kRingForms[] = {
      {{Role::light, 1, 2, "left top"},
       {Role::light, 1, 1, "left calc(100% - 1px)"},
       {Role::black, 1, 1, "left bottom"}}},
+    {"hline", {{0, 1, Role::dark}, {-1, -1, Role::light}}, {}},
+    {"vline", {{1, 0, Role::dark}, {-1, -1, Role::light}, {0, 1, Role::dark}}, {}},
 };
 
 // "FORM LIGHT BG DARK", the colours of the state's light, background and dark (@names), as
-// declarations; empty for a ring of no such form or colours.
-std::string ring_declarations(const std::string &ring) {
-  std::istringstream words(ring);
+// declarations; empty for a bevel of no such form or colours.
+std::string bevel_declarations(const std::string &bevel) {
+  std::istringstream words(bevel);
   std::string form, extra, colours[4] = {"", "", "", "@black"};
   words >> form >> colours[0] >> colours[1] >> colours[2];
   const auto named = [](const std::string &c) { return c.size() > 1 && c[0] == '@'; };
@@ -444,7 +447,7 @@ std::string ring_declarations(const std::string &ring) {
   const auto colour = [&](Role role) { return colours[static_cast<int>(role)]; };
   std::string out = "box-shadow: ";
   for (const Shadow &s : f->shadows)
-    out += std::string(&s == f->shadows ? "" : ", ") + "inset " + std::to_string(s.dx) + "px " +
+    out += std::string(&s == &f->shadows.front() ? "" : ", ") + "inset " + std::to_string(s.dx) + "px " +
            std::to_string(s.dy) + "px " + colour(s.role);
   if (f->ends.empty()) return out;
   std::string images, sizes, positions;
@@ -461,14 +464,14 @@ std::string ring_declarations(const std::string &ring) {
 }
 
 // What {{NAME}} stands for: the figure of image NAME as background layers ({{NAME wide}}
-// for a node whose width is free), its name added to `named`, or with NAME "ring FORM
-// LIGHT BG DARK" that ring's shadows. Empty for a name no image or ring has.
+// for a node whose width is free), its name added to `named`, or with NAME "bevel FORM
+// LIGHT BG DARK" that bevel's shadows. Empty for a name no image or bevel has.
 std::string expansion(std::string name, const Painter &p, std::set<std::string> *named,
                       std::string *error) {
-  if (name.rfind("ring ", 0) == 0) {
-    const std::string ring = ring_declarations(name.substr(5));
-    if (ring.empty()) *error = "the sheet names a ring of no form: " + name;
-    return ring;
+  if (name.rfind("bevel ", 0) == 0) {
+    const std::string bevel = bevel_declarations(name.substr(6));
+    if (bevel.empty()) *error = "the sheet names a bevel of no form: " + name;
+    return bevel;
   }
   const bool wide = name.size() > 5 && name.compare(name.size() - 5, 5, " wide") == 0;
   if (wide) name.resize(name.size() - 5);
