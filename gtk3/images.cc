@@ -6,9 +6,10 @@
 // checker, indicators, arrows, tab frames, sliders, separators, grips) into pixmaps on a
 // private X server, and writes those SHEET names, by url or as a figure in braces, as PNGs to
 // OUTDIR/images, each also at scale 2 (NAME@2.png, every pixel a 2 x 2 block). OUTDIR/gtk.css
-// is SHEET, every image named for both scales, with the table's colours that it uses, and
-// the light and dark shades GTK makes of them, put in front as @define-color lines, then
-// GTK's public colour names.
+// is SHEET, every image named for both scales, each {{bevel FORM LIGHT BG DARK}} written as
+// the bevel's inset box-shadows, with the table's colours that it uses, and the light and
+// dark shades GTK makes of them, put in front as @define-color lines, then GTK's public
+// colour names.
 
 #include <algorithm>
 #include <cctype>
