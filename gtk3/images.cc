@@ -385,11 +385,16 @@ std::string figure_layers(const Image &image, int cell_width, int cell_height, b
 // background and under the content, the first of the list lowest: the corners where the
 // light and dark sides meet come out as the engine's. A ringed box has no border and two
 // pixels more padding.
-enum class Role { light, bg, dark, black };
+// The roles of a bevel's colours: the three it is given, black, and the normal state's (of
+// the default button's frame, which GTK+ 1.2 draws in the normal state whatever the
+// button's).
+enum class Role { light, bg, dark, black, normal_light, normal_bg, normal_dark };
 
+// An inset shadow, its offsets and spread in pixels.
 struct Shadow {
   int dx, dy;
   Role role;
+  int spread = 0;
 };
 
 // A solid layer over the background, of a side's end that no shadow can draw.
@@ -399,7 +404,7 @@ struct End {
   const char *position;
 };
 
-struct RingForm {
+struct BevelForm {
   const char *name;
   std::vector<Shadow> shadows;
   std::vector<End> ends;
@@ -408,8 +413,11 @@ struct RingForm {
 // "out" (raised), "in" (sunken) and "etched-in"; a notebook tab's raised ring, open on the
 // page's side, by the tab's place ("tab-top": above its page): without the shadows of that
 // side, whose ends the engine draws otherwise, in a one-pixel transparent border there; and
-// the separators' grooves, dark over light, across a box two pixels deep ("hline") or wide.
-const RingForm kRingForms[] = {
+// the separators' grooves, dark over light, across a box two pixels deep ("hline") or wide;
+// and the default button's six-pixel ring, a sunken frame in the normal state around a gap
+// of the normal background and the button's own ring ("default-out", "default-in") two
+// pixels inside it, whose shadows are spread by four pixels.
+const BevelForm kBevelForms[] = {
     {"out", {{-2, -2, Role::dark}, {2, 2, Role::bg}, {1, 1, Role::light}, {-1, -1, Role::black}}, {}},
     {"in", {{-2, -2, Role::bg}, {2, 2, Role::black}, {-1, -1, Role::light}, {1, 1, Role::dark}}, {}},
     {"etched-in",
@@ -432,24 +440,36 @@ const RingForm kRingForms[] = {
       {Role::black, 1, 1, "left bottom"}}},
     {"hline", {{0, 1, Role::dark}, {-1, -1, Role::light}}, {}},
     {"vline", {{1, 0, Role::dark}, {-1, -1, Role::light}, {0, 1, Role::dark}}, {}},
+    {"default-out",
+     {{-2, -2, Role::dark, 4}, {2, 2, Role::bg, 4}, {1, 1, Role::light, 4}, {-1, -1, Role::black, 4},
+      {0, 0, Role::normal_bg, 4}, {-2, -2, Role::normal_bg}, {2, 2, Role::black},
+      {-1, -1, Role::normal_light}, {1, 1, Role::normal_dark}},
+     {}},
+    {"default-in",
+     {{-2, -2, Role::bg, 4}, {2, 2, Role::black, 4}, {-1, -1, Role::light, 4}, {1, 1, Role::dark, 4},
+      {0, 0, Role::normal_bg, 4}, {-2, -2, Role::normal_bg}, {2, 2, Role::black},
+      {-1, -1, Role::normal_light}, {1, 1, Role::normal_dark}},
+     {}},
 };
 
 // "FORM LIGHT BG DARK", the colours of the state's light, background and dark (@names), as
 // declarations; empty for a bevel of no such form or colours.
 std::string bevel_declarations(const std::string &bevel) {
   std::istringstream words(bevel);
-  std::string form, extra, colours[4] = {"", "", "", "@black"};
+  std::string form, extra;
+  std::string colours[] = {"", "", "", "@black", "@light_normal", "@bg_normal", "@dark_normal"};
   words >> form >> colours[0] >> colours[1] >> colours[2];
   const auto named = [](const std::string &c) { return c.size() > 1 && c[0] == '@'; };
-  const RingForm *f = std::find_if(std::begin(kRingForms), std::end(kRingForms),
-                                   [&](const RingForm &r) { return form == r.name; });
-  if (f == std::end(kRingForms) || words >> extra || !std::all_of(colours, colours + 3, named))
+  const BevelForm *f = std::find_if(std::begin(kBevelForms), std::end(kBevelForms),
+                                   [&](const BevelForm &r) { return form == r.name; });
+  if (f == std::end(kBevelForms) || words >> extra || !std::all_of(colours, colours + 3, named))
     return {};
   const auto colour = [&](Role role) { return colours[static_cast<int>(role)]; };
   std::string out = "box-shadow: ";
   for (const Shadow &s : f->shadows)
-    out += std::string(&s == &f->shadows.front() ? "" : ", ") + "inset " + std::to_string(s.dx) + "px " +
-           std::to_string(s.dy) + "px " + colour(s.role);
+    out += std::string(&s == &f->shadows.front() ? "" : ", ") + "inset " +
+           std::to_string(s.dx) + "px " + std::to_string(s.dy) + "px " +
+           (s.spread != 0 ? "0 " + std::to_string(s.spread) + "px " : "") + colour(s.role);
   if (f->ends.empty()) return out;
   std::string images, sizes, positions;
   for (const End &e : f->ends) {
