@@ -6,15 +6,17 @@
 // checker, indicators, arrows, tab frames, sliders, separators, grips) into pixmaps on a
 // private X server, and writes those SHEET names, by url or as a figure in braces, as PNGs to
 // OUTDIR/images, each also at scale 2 (NAME@2.png, every pixel a 2 x 2 block). OUTDIR/gtk.css
-// is SHEET, every image named for both scales, with the table's colours that it uses, and
-// the light and dark shades GTK makes of them, put in front as @define-color lines, then
-// GTK's public colour names.
+// is SHEET, every image named for both scales, each {{bevel FORM LIGHT BG DARK}} written as
+// the bevel's inset box-shadows, with the table's colours that it uses, and the light and
+// dark shades GTK makes of them, put in front as @define-color lines, then GTK's public
+// colour names.
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -378,9 +380,133 @@ std::string figure_layers(const Image &image, int cell_width, int cell_height, b
          "background-clip: border-box";
 }
 
-// The sheet with each {{NAME}} (or {{NAME wide}}, for a node whose width is free) replaced
-// by the figure of image NAME as background layers, the names in `named`; false for a
-// name no image has.
+// Bevel rings two pixels deep as the engine's shadows draw them, as four inset box-shadows
+// of one pixel or two. GTK 3 paints inset shadows inside the padding box, over the
+// background and under the content, the first of the list lowest: the corners where the
+// light and dark sides meet come out as the engine's. A ringed box has no border and two
+// pixels more padding.
+// The roles of a bevel's colours: the three it is given, black, and the normal state's (of
+// the default button's frame, which GTK+ 1.2 draws in the normal state whatever the
+// button's).
+enum class Role { light, bg, dark, black, normal_light, normal_bg, normal_dark };
+
+// An inset shadow, its offsets and spread in pixels.
+struct Shadow {
+  int dx, dy;
+  Role role;
+  int spread = 0;
+};
+
+// A solid layer over the background, of a side's end that no shadow can draw.
+struct End {
+  Role role;
+  int width, height;
+  const char *position;
+};
+
+struct BevelForm {
+  const char *name;
+  std::vector<Shadow> shadows;
+  std::vector<End> ends;
+};
+
+// "out" (raised), "in" (sunken) and "etched-in"; a notebook tab's raised ring, open on the
+// page's side, by the tab's place ("tab-top": above its page): without the shadows of that
+// side, whose ends the engine draws otherwise, in a one-pixel transparent border there; and
+// the separators' grooves, dark over light, across a box two pixels deep ("hline") or wide;
+// and the default button's six-pixel ring, a sunken frame in the normal state around a gap
+// of the normal background and the button's own ring ("default-out", "default-in") two
+// pixels inside it, whose shadows are spread by four pixels.
+const BevelForm kBevelForms[] = {
+    {"out", {{-2, -2, Role::dark}, {2, 2, Role::bg}, {1, 1, Role::light}, {-1, -1, Role::black}}, {}},
+    {"in", {{-2, -2, Role::bg}, {2, 2, Role::black}, {-1, -1, Role::light}, {1, 1, Role::dark}}, {}},
+    {"etched-in",
+     {{2, 2, Role::light}, {-2, -2, Role::dark}, {1, 1, Role::dark}, {-1, -1, Role::light}}, {}},
+    {"tab-top",
+     {{-2, 0, Role::dark}, {2, 2, Role::bg}, {1, 1, Role::light}, {-1, 0, Role::black}},
+     {{Role::black, 2, 1, "left bottom"}, {Role::black, 2, 1, "right bottom"}}},
+    {"tab-bottom",
+     {{-2, -2, Role::dark}, {2, 1, Role::bg}, {1, 0, Role::light}, {-1, -1, Role::black}},
+     {{Role::light, 2, 1, "left top"},
+      {Role::light, 1, 1, "calc(100% - 1px) top"},
+      {Role::black, 1, 1, "right top"}}},
+    {"tab-left",
+     {{0, -2, Role::dark}, {2, 2, Role::bg}, {1, 1, Role::light}, {0, -1, Role::black}},
+     {{Role::black, 1, 2, "right top"}, {Role::black, 1, 2, "right bottom"}}},
+    {"tab-right",
+     {{-2, -2, Role::dark}, {1, 2, Role::bg}, {0, 1, Role::light}, {-1, -1, Role::black}},
+     {{Role::light, 1, 2, "left top"},
+      {Role::light, 1, 1, "left calc(100% - 1px)"},
+      {Role::black, 1, 1, "left bottom"}}},
+    {"hline", {{0, 1, Role::dark}, {-1, -1, Role::light}}, {}},
+    {"vline", {{1, 0, Role::dark}, {-1, -1, Role::light}, {0, 1, Role::dark}}, {}},
+    {"default-out",
+     {{-2, -2, Role::dark, 4}, {2, 2, Role::bg, 4}, {1, 1, Role::light, 4}, {-1, -1, Role::black, 4},
+      {0, 0, Role::normal_bg, 4}, {-2, -2, Role::normal_bg}, {2, 2, Role::black},
+      {-1, -1, Role::normal_light}, {1, 1, Role::normal_dark}},
+     {}},
+    {"default-in",
+     {{-2, -2, Role::bg, 4}, {2, 2, Role::black, 4}, {-1, -1, Role::light, 4}, {1, 1, Role::dark, 4},
+      {0, 0, Role::normal_bg, 4}, {-2, -2, Role::normal_bg}, {2, 2, Role::black},
+      {-1, -1, Role::normal_light}, {1, 1, Role::normal_dark}},
+     {}},
+};
+
+// "FORM LIGHT BG DARK", the colours of the state's light, background and dark (@names), as
+// declarations; empty for a bevel of no such form or colours.
+std::string bevel_declarations(const std::string &bevel) {
+  std::istringstream words(bevel);
+  std::string form, extra;
+  std::string colours[] = {"", "", "", "@black", "@light_normal", "@bg_normal", "@dark_normal"};
+  words >> form >> colours[0] >> colours[1] >> colours[2];
+  const auto named = [](const std::string &c) { return c.size() > 1 && c[0] == '@'; };
+  const BevelForm *f = std::find_if(std::begin(kBevelForms), std::end(kBevelForms),
+                                   [&](const BevelForm &r) { return form == r.name; });
+  if (f == std::end(kBevelForms) || words >> extra || !std::all_of(colours, colours + 3, named))
+    return {};
+  const auto colour = [&](Role role) { return colours[static_cast<int>(role)]; };
+  std::string out = "box-shadow: ";
+  for (const Shadow &s : f->shadows)
+    out += std::string(&s == &f->shadows.front() ? "" : ", ") + "inset " +
+           std::to_string(s.dx) + "px " + std::to_string(s.dy) + "px " +
+           (s.spread != 0 ? "0 " + std::to_string(s.spread) + "px " : "") + colour(s.role);
+  if (f->ends.empty()) return out;
+  std::string images, sizes, positions;
+  for (const End &e : f->ends) {
+    const std::string comma = images.empty() ? "" : ", ";
+    images += comma + "image(" + colour(e.role) + ")";
+    sizes += comma + std::to_string(e.width) + "px " + std::to_string(e.height) + "px";
+    positions += comma + e.position;
+  }
+  return out + "; background-image: " + images + "; background-size: " + sizes +
+         "; background-position: " + positions +
+         "; background-repeat: no-repeat; background-origin: border-box; "
+         "background-clip: border-box";
+}
+
+// What {{NAME}} stands for: the figure of image NAME as background layers ({{NAME wide}}
+// for a node whose width is free), its name added to `named`, or with NAME "bevel FORM
+// LIGHT BG DARK" that bevel's shadows. Empty for a name no image or bevel has.
+std::string expansion(std::string name, const Painter &p, std::set<std::string> *named,
+                      std::string *error) {
+  if (name.rfind("bevel ", 0) == 0) {
+    const std::string bevel = bevel_declarations(name.substr(6));
+    if (bevel.empty()) *error = "the sheet names a bevel of no form: " + name;
+    return bevel;
+  }
+  const bool wide = name.size() > 5 && name.compare(name.size() - 5, 5, " wide") == 0;
+  if (wide) name.resize(name.size() - 5);
+  const Image *image = p.drawn(name);
+  if (image == nullptr) {
+    *error = "the sheet names a figure that is not drawn: " + name;
+    return {};
+  }
+  const auto [cell_width, cell_height] = p.cell_of(name);
+  named->insert(name);
+  return figure_layers(*image, cell_width, cell_height, !wide);
+}
+
+// The sheet with each {{...}} replaced by its expansion; false for one that has none.
 bool expand_figures(const std::string &sheet, const Painter &p, std::string *out,
                     std::set<std::string> *named, std::string *error) {
   out->clear();
@@ -391,17 +517,9 @@ bool expand_figures(const std::string &sheet, const Painter &p, std::string *out
       *error = "an unclosed {{ in the sheet";
       return false;
     }
-    std::string name = sheet.substr(open + 2, close - open - 2);
-    const bool wide = name.size() > 5 && name.compare(name.size() - 5, 5, " wide") == 0;
-    if (wide) name.resize(name.size() - 5);
-    const Image *image = p.drawn(name);
-    if (image == nullptr) {
-      *error = "the sheet names a figure that is not drawn: " + name;
-      return false;
-    }
-    const auto [cell_width, cell_height] = p.cell_of(name);
-    *out += sheet.substr(at, open - at) + figure_layers(*image, cell_width, cell_height, !wide);
-    named->insert(name);
+    const std::string text = expansion(sheet.substr(open + 2, close - open - 2), p, named, error);
+    if (text.empty()) return false;
+    *out += sheet.substr(at, open - at) + text;
     at = close + 2;
   }
   *out += sheet.substr(at);
