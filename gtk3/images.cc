@@ -118,8 +118,8 @@ class Painter {
   void write_scales(const std::string &name, const Image &drawn) {
     const auto ring = rings_.find(name);
     const Image image = ring == rings_.end() ? drawn : narrowed(drawn, ring->second);
-    if (write_png(dir_ + "/" + name + ".png", image, &error_))
-      write_png(dir_ + "/" + name + "@2.png", doubled(image), &error_);
+    if (brindle_gtk3::write_png(dir_ + "/" + name + ".png", image, &error_))
+      brindle_gtk3::write_png(dir_ + "/" + name + "@2.png", brindle_gtk3::doubled(image), &error_);
   }
 
   // The image without its middle columns and rows but one, for slices of `slice`.
