@@ -482,7 +482,8 @@ std::string colour_block(const std::vector<SheetStyle> &styles, const std::vecto
     bool loaded = false;
     for (const SheetStyle &style : styles) loaded = loaded || c.style == style.table_name;
     if (!loaded && c.style.rfind("brindle-", 0) == 0)
-      define(c.style.substr(8) + "_" + c.role + "_" + host::lower_state_name(c.state), c.rgb);
+      define(brindle_gtk3::colour_prefix(c.style) + c.role + "_" + host::lower_state_name(c.state),
+             c.rgb);
   }
   define("black", host::rgb_of(styles.front().style->black));
   define("white", host::rgb_of(styles.front().style->white));
@@ -534,10 +535,11 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  // The sheet's names of their colours begin with these.
-  const std::vector<SheetStyle> styles = {{"brindle", "", theme.main},
-                                          {"brindle-menu", "menu_", theme.menu},
-                                          {"brindle-tooltips", "tooltip_", theme.tooltips}};
+  GtkStyle *const loaded[] = {theme.main, theme.menu, theme.tooltips};  // as kThemeStyles
+  std::vector<SheetStyle> styles;
+  for (std::size_t i = 0; i < std::size(loaded); ++i)
+    styles.push_back({brindle_gtk3::kThemeStyles[i].table_name,
+                      brindle_gtk3::kThemeStyles[i].prefix, loaded[i]});
 
   Painter painter(dir + "/images", sheet.str());
   if (narrow) painter.narrow_rings();
