@@ -1,45 +1,14 @@
 #include "slot_calls.h"
 
-/* Each slot called with the arguments it reads; the shapes GTK's slots share. C takes the
- * ints for the enumerations as a C caller passes them. */
-#define PARAMS const GtkStyleClass *k, GtkStyle *s, GdkWindow *w, const SlotArgs *a
-#define RECT a->state_type, a->shadow_type, a->area, a->widget, a->detail, a->x, a->y, \
-             a->width, a->height
-#define GAP RECT, a->gap_side, a->gap_x, a->gap_width
+/* C takes the ints for the enumerations as a C caller passes them. */
+#define STYLE_CALL_ARGS SlotArgs
+#include "style_calls.inc"
 
-static void hline(PARAMS) {
-  k->draw_hline(s, w, a->state_type, a->area, a->widget, a->detail, a->x1, a->x2, a->line_at);
-}
-static void vline(PARAMS) {
-  k->draw_vline(s, w, a->state_type, a->area, a->widget, a->detail, a->y1, a->y2, a->line_at);
-}
-static void shadow(PARAMS) { k->draw_shadow(s, w, RECT); }
-static void polygon(PARAMS) {
-  k->draw_polygon(s, w, a->state_type, a->shadow_type, a->area, a->widget, a->detail,
-                  a->points, a->npoints, a->fill);
-}
-static void arrow(PARAMS) {
-  k->draw_arrow(s, w, a->state_type, a->shadow_type, a->area, a->widget, a->detail,
-                a->arrow_type, a->fill, a->x, a->y, a->width, a->height);
-}
-static void diamond(PARAMS) { k->draw_diamond(s, w, RECT); }
-static void string(PARAMS) {
-  k->draw_string(s, w, a->state_type, a->area, a->widget, a->detail, a->x, a->y, a->string);
-}
-static void box(PARAMS) { k->draw_box(s, w, RECT); }
-static void flat_box(PARAMS) { k->draw_flat_box(s, w, RECT); }
-static void check(PARAMS) { k->draw_check(s, w, RECT); }
-static void option(PARAMS) { k->draw_option(s, w, RECT); }
-static void tab(PARAMS) { k->draw_tab(s, w, RECT); }
-static void shadow_gap(PARAMS) { k->draw_shadow_gap(s, w, GAP); }
-static void box_gap(PARAMS) { k->draw_box_gap(s, w, GAP); }
-static void extension(PARAMS) { k->draw_extension(s, w, RECT, a->gap_side); }
+/* GTK 2's own. */
 static void focus(PARAMS) {
   k->draw_focus(s, w, a->state_type, a->area, a->widget, a->detail, a->x, a->y, a->width,
                 a->height);
 }
-static void slider(PARAMS) { k->draw_slider(s, w, RECT, a->orientation); }
-static void handle(PARAMS) { k->draw_handle(s, w, RECT, a->orientation); }
 static void expander(PARAMS) {
   k->draw_expander(s, w, a->state_type, a->area, a->widget, a->detail, a->x, a->y,
                    a->expander_style);

@@ -17,50 +17,19 @@ CallArgs call_rect_args(gint state_type, gint shadow_type, GdkRectangle *area,
   return a;
 }
 
-/* Each method called with the arguments it reads; the shapes GTK's methods share. */
-#define PARAMS const GtkStyleClass *k, GtkStyle *s, GdkWindow *w, const CallArgs *a
-#define RECT a->state_type, a->shadow_type, a->area, a->widget, a->detail, a->x, a->y, \
-             a->width, a->height
-#define GAP RECT, a->gap_side, a->gap_x, a->gap_width
+#define STYLE_CALL_ARGS CallArgs
+#include "style_calls.inc"
 
-static void hline(PARAMS) {
-  k->draw_hline(s, w, a->state_type, a->area, a->widget, a->detail, a->x1, a->x2, a->line_at);
-}
-static void vline(PARAMS) {
-  k->draw_vline(s, w, a->state_type, a->area, a->widget, a->detail, a->y1, a->y2, a->line_at);
-}
-static void shadow(PARAMS) { k->draw_shadow(s, w, RECT); }
-static void polygon(PARAMS) {
-  k->draw_polygon(s, w, a->state_type, a->shadow_type, a->area, a->widget, a->detail,
-                  a->points, a->npoints, a->fill);
-}
-static void arrow(PARAMS) {
-  k->draw_arrow(s, w, a->state_type, a->shadow_type, a->area, a->widget, a->detail,
-                a->arrow_type, a->fill, a->x, a->y, a->width, a->height);
-}
-static void diamond(PARAMS) { k->draw_diamond(s, w, RECT); }
+/* GTK+ 1.2's own. */
 static void oval(PARAMS) { k->draw_oval(s, w, RECT); }
-static void string(PARAMS) {
-  k->draw_string(s, w, a->state_type, a->area, a->widget, a->detail, a->x, a->y, a->string);
-}
-static void box(PARAMS) { k->draw_box(s, w, RECT); }
-static void flat_box(PARAMS) { k->draw_flat_box(s, w, RECT); }
-static void check(PARAMS) { k->draw_check(s, w, RECT); }
-static void option(PARAMS) { k->draw_option(s, w, RECT); }
 static void cross(PARAMS) { k->draw_cross(s, w, RECT); }
 static void ramp(PARAMS) {
   k->draw_ramp(s, w, a->state_type, a->shadow_type, a->area, a->widget, a->detail,
                a->arrow_type, a->x, a->y, a->width, a->height);
 }
-static void tab(PARAMS) { k->draw_tab(s, w, RECT); }
-static void shadow_gap(PARAMS) { k->draw_shadow_gap(s, w, GAP); }
-static void box_gap(PARAMS) { k->draw_box_gap(s, w, GAP); }
-static void extension(PARAMS) { k->draw_extension(s, w, RECT, a->gap_side); }
 static void focus(PARAMS) {
   k->draw_focus(s, w, a->area, a->widget, a->detail, a->x, a->y, a->width, a->height);
 }
-static void slider(PARAMS) { k->draw_slider(s, w, RECT, a->orientation); }
-static void handle(PARAMS) { k->draw_handle(s, w, RECT, a->orientation); }
 
 static const struct {
   const char *name;
