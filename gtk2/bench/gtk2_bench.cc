@@ -13,7 +13,6 @@
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -201,11 +200,12 @@ void read_output(const std::string &output, Run *run) {
   }
 }
 
-bool run_style(const std::string &self, const std::string &dir, const std::string &display,
-               const char *label, const std::string &rc_file, const char *valgrind,
-               int redraws, Run *run) {
+bool run_style(const std::string &self, const brindle::bench::Scratch &scratch,
+               const char *label, const std::string &rc_file, int redraws, Run *run) {
+  const std::string &dir = scratch.dir();
+  const char *valgrind = scratch.valgrind();
   brindle::bench::MeasuredRun measured;
-  measured.environment = {{"DISPLAY", display},
+  measured.environment = {{"DISPLAY", scratch.display()},
                           {"HOME", dir},  // no ~/.gtkrc-2.0
                           {"GTK2_RC_FILES", rc_file},
                           {"GTK_PATH", BRINDLE_GTK2_PATH},
@@ -387,29 +387,17 @@ void report(const Run &twin, const Run &gtk, bool details) {
 }
 
 int drive(const std::string &self, int redraws, bool callgrind, bool details) {
-  brindle::TestDisplay test_display;
-  if (std::string error; !test_display.start(&error)) {
+  brindle::bench::Scratch scratch;
+  if (std::string error; !scratch.start("brindle-gtk2-bench", callgrind, &error)) {
     std::fprintf(stderr, "brindle-gtk2-bench: %s\n", error.c_str());
     return 1;
   }
-  const std::string display = test_display.name();
-  gchar *valgrind = callgrind ? g_find_program_in_path("valgrind") : nullptr;
-  if (callgrind && valgrind == nullptr)
-    std::fprintf(stderr, "brindle-gtk2-bench: no valgrind: no instruction counts\n");
-  gchar *dir = g_dir_make_tmp("brindle-gtk2-bench-XXXXXX", nullptr);
-  const std::string empty_rc = std::string(dir) + "/empty-gtkrc";
+  const std::string empty_rc = scratch.dir() + "/empty-gtkrc";
   g_file_set_contents(empty_rc.c_str(), "", 0, nullptr);
-
   Run twin;
   Run gtk;
-  const bool ok =
-      run_style(self, dir, display, "brindle", BRINDLE_GTK2_THEME_RC, valgrind, redraws, &twin) &&
-      run_style(self, dir, display, "default", empty_rc, valgrind, redraws, &gtk);
-  // The temporary folder and what the runs wrote in it.
-  std::error_code removed;
-  std::filesystem::remove_all(dir, removed);
-  g_free(dir);
-  g_free(valgrind);
+  const bool ok = run_style(self, scratch, "brindle", BRINDLE_GTK2_THEME_RC, redraws, &twin) &&
+                  run_style(self, scratch, "default", empty_rc, redraws, &gtk);
   if (!ok) return 1;
   if (twin.style != "BrindleStyle" || gtk.style != "GtkStyle") {
     std::fprintf(stderr, "brindle-gtk2-bench: the windows were drawn by %s and %s\n",

@@ -13,7 +13,6 @@
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -104,10 +103,12 @@ unsigned long long profile_total(const std::string &path) {
   return total;
 }
 
-bool run_theme(const std::string &self, const std::string &dir, const std::string &display,
-               const char *theme, int scale, const char *valgrind, int redraws, Run *run) {
+bool run_theme(const std::string &self, const brindle::bench::Scratch &scratch,
+               const char *theme, int scale, int redraws, Run *run) {
+  const std::string &dir = scratch.dir();
+  const char *valgrind = scratch.valgrind();
   brindle::bench::MeasuredRun measured;
-  measured.environment = {{"DISPLAY", display},
+  measured.environment = {{"DISPLAY", scratch.display()},
                           {"HOME", dir},  // no settings of the user's
                           {"XDG_CONFIG_HOME", dir},
                           {"XDG_DATA_DIRS", BRINDLE_GTK3_DATA ":/usr/share"},
@@ -165,32 +166,22 @@ void report(const std::vector<std::pair<Run, Run>> &runs, int redraws, bool prof
 }
 
 int drive(const std::string &self, int redraws, bool callgrind) {
-  brindle::TestDisplay test_display;
-  if (std::string error; !test_display.start(&error)) {
+  brindle::bench::Scratch scratch;
+  if (std::string error; !scratch.start("brindle-gtk3-bench", callgrind, &error)) {
     std::fprintf(stderr, "brindle-gtk3-bench: %s\n", error.c_str());
     return 1;
   }
-  gchar *valgrind = callgrind ? g_find_program_in_path("valgrind") : nullptr;
-  if (callgrind && valgrind == nullptr)
-    std::fprintf(stderr, "brindle-gtk3-bench: no valgrind: no instruction counts\n");
-  gchar *dir = g_dir_make_tmp("brindle-gtk3-bench-XXXXXX", nullptr);
   std::vector<std::pair<Run, Run>> runs;
   bool ok = true;
   for (int scale : {1, 2}) {
     Run brindle;
     Run adwaita;
-    ok = ok &&
-         run_theme(self, dir, test_display.name(), "Brindle", scale, valgrind, redraws, &brindle) &&
-         run_theme(self, dir, test_display.name(), "Adwaita", scale, valgrind, redraws, &adwaita);
+    ok = ok && run_theme(self, scratch, "Brindle", scale, redraws, &brindle) &&
+         run_theme(self, scratch, "Adwaita", scale, redraws, &adwaita);
     runs.emplace_back(brindle, adwaita);
   }
-  // The temporary folder and what the runs wrote in it.
-  std::error_code removed;
-  std::filesystem::remove_all(dir, removed);
-  g_free(dir);
-  const bool profiled = valgrind != nullptr;
-  g_free(valgrind);
   if (!ok) return 1;
+  const bool profiled = scratch.valgrind() != nullptr;
   report(runs, redraws, profiled);
   return 0;
 }

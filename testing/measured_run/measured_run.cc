@@ -2,9 +2,32 @@
 
 #include <glib.h>
 
+#include <cstdio>
 #include <filesystem>
 
 namespace brindle::bench {
+
+bool Scratch::start(const char *driver, bool callgrind, std::string *error) {
+  if (!display_.start(error)) return false;
+  if (callgrind) {
+    gchar *found = g_find_program_in_path("valgrind");
+    if (found == nullptr)
+      std::fprintf(stderr, "%s: no valgrind: no instruction counts\n", driver);
+    else
+      valgrind_ = found;
+    g_free(found);
+  }
+  gchar *dir = g_dir_make_tmp((std::string(driver) + "-XXXXXX").c_str(), nullptr);
+  dir_ = dir != nullptr ? dir : "";
+  g_free(dir);
+  if (dir_.empty()) *error = "no scratch folder";
+  return !dir_.empty();
+}
+
+Scratch::~Scratch() {
+  std::error_code ignored;
+  if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
+}
 
 bool run_measured(const MeasuredRun &run, std::string *output, std::string *error) {
   gchar **env = g_get_environ();

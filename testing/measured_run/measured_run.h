@@ -9,7 +9,31 @@
 #include <utility>
 #include <vector>
 
+#include "xvfb.h"
+
 namespace brindle::bench {
+
+// What a driver's runs share: the private X server they draw on, valgrind where asked for
+// and found (else the runs are counted without it, and the driver says so), and a scratch
+// folder for what they write, removed with it.
+class Scratch {
+ public:
+  Scratch() = default;
+  Scratch(const Scratch &) = delete;
+  Scratch &operator=(const Scratch &) = delete;
+  ~Scratch();
+  // False, and why, where the X server does not start. `driver` names the driver in what
+  // it says.
+  bool start(const char *driver, bool callgrind, std::string *error);
+  const std::string &display() const { return display_.name(); }
+  const std::string &dir() const { return dir_; }
+  const char *valgrind() const { return valgrind_.empty() ? nullptr : valgrind_.c_str(); }
+
+ private:
+  brindle::TestDisplay display_;
+  std::string dir_;
+  std::string valgrind_;
+};
 
 struct MeasuredRun {
   std::vector<std::string> command;  // the program and its arguments
