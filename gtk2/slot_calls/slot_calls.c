@@ -1,24 +1,23 @@
 #include "slot_calls.h"
 
 /* C takes the ints for the enumerations as a C caller passes them. */
-#define STYLE_CALL_ARGS SlotArgs
 #include "style_calls.inc"
 
 /* GTK 2's own. */
 static void focus(PARAMS) {
-  k->draw_focus(s, w, a->state_type, a->area, a->widget, a->detail, a->x, a->y, a->width,
+  k->draw_focus(s, w, a->state_type, a->area, a->widget, DETAIL, a->x, a->y, a->width,
                 a->height);
 }
 static void expander(PARAMS) {
-  k->draw_expander(s, w, a->state_type, a->area, a->widget, a->detail, a->x, a->y,
+  k->draw_expander(s, w, a->state_type, a->area, a->widget, DETAIL, a->x, a->y,
                    a->expander_style);
 }
 static void layout(PARAMS) {
-  k->draw_layout(s, w, a->state_type, a->use_text, a->area, a->widget, a->detail, a->x, a->y,
+  k->draw_layout(s, w, a->state_type, a->use_text, a->area, a->widget, DETAIL, a->x, a->y,
                  a->layout);
 }
 static void resize_grip(PARAMS) {
-  k->draw_resize_grip(s, w, a->state_type, a->area, a->widget, a->detail, a->edge, a->x, a->y,
+  k->draw_resize_grip(s, w, a->state_type, a->area, a->widget, DETAIL, a->edge, a->x, a->y,
                       a->width, a->height);
 }
 

@@ -17,18 +17,17 @@ CallArgs call_rect_args(gint state_type, gint shadow_type, GdkRectangle *area,
   return a;
 }
 
-#define STYLE_CALL_ARGS CallArgs
 #include "style_calls.inc"
 
 /* GTK+ 1.2's own. */
 static void oval(PARAMS) { k->draw_oval(s, w, RECT); }
 static void cross(PARAMS) { k->draw_cross(s, w, RECT); }
 static void ramp(PARAMS) {
-  k->draw_ramp(s, w, a->state_type, a->shadow_type, a->area, a->widget, a->detail,
+  k->draw_ramp(s, w, a->state_type, a->shadow_type, a->area, a->widget, DETAIL,
                a->arrow_type, a->x, a->y, a->width, a->height);
 }
 static void focus(PARAMS) {
-  k->draw_focus(s, w, a->area, a->widget, a->detail, a->x, a->y, a->width, a->height);
+  k->draw_focus(s, w, a->area, a->widget, DETAIL, a->x, a->y, a->width, a->height);
 }
 
 static const struct {
