@@ -196,49 +196,37 @@ void print_table() {
   }
 }
 
-}  // namespace
-
-int main(int argc, char **argv) {
-  brindle::TestDisplay display;
+// The engine loaded on the private X server, and the fixture's style made with it; false,
+// having said why, where any of it fails.
+bool set_up(brindle::TestDisplay &display, host::Engine **engine, GtkRcStyle **rc) {
   std::string error;
-  if (!display.start(&error)) {
+  if (!display.start(&error) || !host::open_display(display.name().c_str(), &error)) {
     std::fprintf(stderr, "brindle-bench: %s\n", error.c_str());
-    return 1;
-  }
-  if (!host::open_display(display.name().c_str(), &error)) {
-    std::fprintf(stderr, "brindle-bench: %s\n", error.c_str());
-    return 1;
+    return false;
   }
   // BRINDLE_ENGINE_DIR measures another build of the engine.
   const char *engine_dir = std::getenv("BRINDLE_ENGINE_DIR");
-  host::Engine *engine = host::engine_load(
-      "_brindle", {engine_dir != nullptr ? engine_dir : BRINDLE_ENGINE_DIR}, &error);
-  if (engine == nullptr) {
+  *engine = host::engine_load("_brindle",
+                              {engine_dir != nullptr ? engine_dir : BRINDLE_ENGINE_DIR}, &error);
+  if (*engine == nullptr) {
     std::fprintf(stderr, "brindle-bench: %s\n", error.c_str());
-    return 1;
+    return false;
   }
   host::StyleRecipe recipe;
   recipe.share_gcs = true;  // as GTK hands them out
-  GtkRcStyle *rc = nullptr;
-  fixture.style = host::engine_style(engine, recipe, &rc, "bench");
+  fixture.style = host::engine_style(*engine, recipe, rc, "bench");
   if (fixture.style == nullptr) {
     std::fprintf(stderr, "brindle-bench: the engine refused an empty block\n");
-    return 1;
+    return false;
   }
   fixture.progress_bar = host::widget_new(host::type_from_name("GtkProgressBar"));
-  // --frame [N]: the redraw of a whole dialog, N times (100), instead of each figure.
-  if (argc >= 2 && std::string(argv[1]) == "--frame") {
-    const int frames = argc >= 3 ? std::atoi(argv[2]) : 100;
-    const int status = brindle_bench::run_frame_benchmark(fixture.style, frames > 0 ? frames : 100);
-    host::style_unref(fixture.style);
-    host::rc_style_free(rc);
-    host::engine_unload(engine);
-    host::close_display();
-    return status;
-  }
+  return true;
+}
+
+// Each figure into a window and into a pixmap, by Google Benchmark, then the table.
+void run_cases(int argc, char **argv) {
   fixture.window = host::window_new(64, 48, "win");
   fixture.pixmap = host::pixmap_new(64, 48, "pix");
-
   for (const Case &c : cases)
     for (const bool into_pixmap : {false, true}) {
       const std::string name = std::string(c.name) + (into_pixmap ? "/pixmap" : "/window");
@@ -252,13 +240,29 @@ int main(int argc, char **argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   print_table();
-
   host::drawable_free(fixture.window);
   host::drawable_free(fixture.pixmap);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  brindle::TestDisplay display;
+  host::Engine *engine = nullptr;
+  GtkRcStyle *rc = nullptr;
+  if (!set_up(display, &engine, &rc)) return 1;
+  int status = 0;
+  // --frame [N]: the redraw of a whole dialog, N times (100), instead of each figure.
+  if (argc >= 2 && std::string(argv[1]) == "--frame") {
+    const int frames = argc >= 3 ? std::atoi(argv[2]) : 100;
+    status = brindle_bench::run_frame_benchmark(fixture.style, frames > 0 ? frames : 100);
+  } else {
+    run_cases(argc, argv);
+  }
   host::widget_free(fixture.progress_bar);
   host::style_unref(fixture.style);
   host::rc_style_free(rc);
   host::engine_unload(engine);
   host::close_display();
-  return 0;
+  return status;
 }

@@ -199,8 +199,6 @@ brindle::fuzz::Figure figure(int method) {
 }
 
 void read_call(Bytes &in, Call &c) {
-  using brindle::fuzz::any_16;
-  using brindle::fuzz::any_enum;
   using brindle::fuzz::any_of;
   c.method = in.u8() % CALL_COUNT;
   const bool must_be_valid = c.method == CALL_CHECK || c.method == CALL_OPTION;
@@ -209,16 +207,11 @@ void read_call(Bytes &in, Call &c) {
   c.window = any_of(in, world->targets, null_below);
 
   CallArgs &a = c.args;
-  a.state_type = in.u8() % 5;  // the caller's duty: an index into the style's GC arrays
-  a.shadow_type = any_enum(in);
-  a.arrow_type = any_enum(in);
-  a.gap_side = any_enum(in);
-  a.orientation = any_enum(in);
-  if (in.u8() % 3 != 0) {
-    c.area = GdkRectangle{any_16(in), any_16(in), any_u16(in), any_u16(in)};
-    a.area = &c.area;
-  }
-  a.widget = any_of(in, world->widgets);
+  // GTK+ 1.2's rectangles are unsigned in size.
+  brindle::fuzz::any_frame(in,
+                           {&CallArgs::shadow_type, &CallArgs::arrow_type, &CallArgs::gap_side,
+                            &CallArgs::orientation},
+                           any_u16, world->widgets, a, c.area);
   if (any_detail(in, c.detail)) a.detail = c.detail.get();
   brindle::fuzz::any_figure_args(in, figure(c.method), kIntEdges, a, c.polygon, c.string);
 }

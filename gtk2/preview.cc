@@ -13,6 +13,77 @@
 
 #include "gallery.h"
 
+namespace {
+
+constexpr gint kGap = 8;
+
+// What the picture shows: the window with its unchecked check button held down, the menu
+// with its first item highlighted, the combo box's list, and the tree view again, now
+// with the focus. Any of them null where it could not be read back.
+struct Parts {
+  GdkPixbuf *window, *menu, *combo, *tree;
+};
+
+GdkPixbuf *picture_of(GdkWindow *window, gint x, gint y, gint width, gint height) {
+  return gdk_pixbuf_get_from_drawable(nullptr, window, nullptr, x, y, 0, 0, width, height);
+}
+
+Parts read_parts(brindle_gtk2::Gallery &gallery, gint column) {
+  Parts parts{};
+  GtkWidget *w = gallery.window;
+  brindle_gtk2::hold_down(gallery.unchecked, true);
+  parts.window = picture_of(w->window, 0, 0, w->allocation.width, w->allocation.height);
+  brindle_gtk2::hold_down(gallery.unchecked, false);
+  brindle_gtk2::popup_menu(gallery, column, kGap);
+  brindle_gtk2::settle();
+  GtkWidget *menu = GTK_MENU(gallery.menu)->toplevel;
+  parts.menu = picture_of(menu->window, 0, 0, menu->allocation.width, menu->allocation.height);
+  gtk_menu_popdown(GTK_MENU(gallery.menu));
+  if (GtkWidget *combo = brindle_gtk2::popup_combo(gallery); combo != nullptr) {
+    GtkWidget *list = GTK_MENU(combo)->toplevel;
+    parts.combo =
+        picture_of(list->window, 0, 0, list->allocation.width, list->allocation.height);
+  }
+  gtk_combo_box_popdown(GTK_COMBO_BOX(gallery.combo));
+  brindle_gtk2::give_focus(gallery.tree);
+  GtkWidget *scrolled = gtk_widget_get_parent(gallery.tree);
+  gint tree_x = 0;
+  gint tree_y = 0;
+  gtk_widget_translate_coordinates(scrolled, w, 0, 0, &tree_x, &tree_y);
+  parts.tree = picture_of(w->window, tree_x, tree_y, scrolled->allocation.width,
+                          scrolled->allocation.height);
+  return parts;
+}
+
+// The window, beside it the menu over the combo box's list, then the focused tree, on the
+// window's background `bg`; each part freed.
+GdkPixbuf *composed(const Parts &parts, const GdkColor &bg, gint column) {
+  const gint menu_height = gdk_pixbuf_get_height(parts.menu);
+  const gint tree_x = column +
+                      MAX(gdk_pixbuf_get_width(parts.menu), gdk_pixbuf_get_width(parts.combo)) +
+                      kGap;
+  const gint width = tree_x + gdk_pixbuf_get_width(parts.tree) + kGap;
+  const gint height =
+      MAX(MAX(gdk_pixbuf_get_height(parts.window), kGap + gdk_pixbuf_get_height(parts.tree) + kGap),
+          kGap + menu_height + kGap + gdk_pixbuf_get_height(parts.combo) + kGap);
+  GdkPixbuf *picture = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, width, height);
+  gdk_pixbuf_fill(picture, (guint32(bg.red >> 8) << 24) | (guint32(bg.green >> 8) << 16) |
+                               (guint32(bg.blue >> 8) << 8) | 0xff);
+  const auto place = [picture](const GdkPixbuf *part, gint x, gint y) {
+    gdk_pixbuf_copy_area(part, 0, 0, gdk_pixbuf_get_width(part), gdk_pixbuf_get_height(part),
+                         picture, x, y);
+  };
+  place(parts.window, 0, 0);
+  place(parts.menu, column, kGap);
+  place(parts.combo, column, kGap + menu_height + kGap);
+  place(parts.tree, tree_x, kGap);
+  for (GdkPixbuf *part : {parts.window, parts.menu, parts.combo, parts.tree})
+    g_object_unref(part);
+  return picture;
+}
+
+}  // namespace
+
 int main(int argc, char **argv) {
   const int zoom = argc == 3 ? std::atoi(argv[2]) : 1;
   if ((argc != 2 && argc != 3) || zoom < 1 || zoom > 16) {
@@ -33,74 +104,18 @@ int main(int argc, char **argv) {
                  argv[0], G_OBJECT_TYPE_NAME(gallery.window->style));
     return 1;
   }
-  const gint width = gallery.window->allocation.width;
-  const gint height = gallery.window->allocation.height;
-  // Beside the window: the menu with its first item highlighted, the combo box's list, and
-  // the tree view again, now with the focus.
-  constexpr gint gap = 8;
-  const gint column = width + gap;
-  // The unchecked check button is shown held down.
-  brindle_gtk2::hold_down(gallery.unchecked, true);
-  GdkPixbuf *window = gdk_pixbuf_get_from_drawable(nullptr, gallery.window->window, nullptr,
-                                                   0, 0, 0, 0, width, height);
-  brindle_gtk2::hold_down(gallery.unchecked, false);
-  brindle_gtk2::popup_menu(gallery, column, gap);
-  brindle_gtk2::settle();
-  GtkWidget *menu = GTK_MENU(gallery.menu)->toplevel;
-  GdkPixbuf *menu_picture = gdk_pixbuf_get_from_drawable(
-      nullptr, menu->window, nullptr, 0, 0, 0, 0, menu->allocation.width,
-      menu->allocation.height);
-  gtk_menu_popdown(GTK_MENU(gallery.menu));
-  GtkWidget *combo = brindle_gtk2::popup_combo(gallery);
-  GdkPixbuf *combo_picture = nullptr;
-  if (combo != nullptr) {
-    GtkWidget *list = GTK_MENU(combo)->toplevel;
-    combo_picture = gdk_pixbuf_get_from_drawable(nullptr, list->window, nullptr, 0, 0, 0, 0,
-                                                 list->allocation.width,
-                                                 list->allocation.height);
-  }
-  gtk_combo_box_popdown(GTK_COMBO_BOX(gallery.combo));
-  brindle_gtk2::give_focus(gallery.tree);
-  GtkWidget *scrolled = gtk_widget_get_parent(gallery.tree);
-  gint tree_x = 0;
-  gint tree_y = 0;
-  gtk_widget_translate_coordinates(scrolled, gallery.window, 0, 0, &tree_x, &tree_y);
-  GdkPixbuf *tree_picture = gdk_pixbuf_get_from_drawable(
-      nullptr, gallery.window->window, nullptr, tree_x, tree_y, 0, 0,
-      scrolled->allocation.width, scrolled->allocation.height);
-  if (window == nullptr || menu_picture == nullptr || combo_picture == nullptr ||
-      tree_picture == nullptr) {
+  const gint column = gallery.window->allocation.width + kGap;
+  const Parts parts = read_parts(gallery, column);
+  if (parts.window == nullptr || parts.menu == nullptr || parts.combo == nullptr ||
+      parts.tree == nullptr) {
     std::fprintf(stderr, "%s: cannot read the widgets back\n", argv[0]);
     return 1;
   }
-
-  // The menu over the combo box's list, then the focused tree.
-  const gint menu_width = gdk_pixbuf_get_width(menu_picture);
-  const gint menu_height = gdk_pixbuf_get_height(menu_picture);
-  const gint tree_x_out = column + MAX(menu_width, gdk_pixbuf_get_width(combo_picture)) + gap;
-  const gint total_width = tree_x_out + gdk_pixbuf_get_width(tree_picture) + gap;
-  const gint total_height =
-      MAX(MAX(height, gap + gdk_pixbuf_get_height(tree_picture) + gap),
-          gap + menu_height + gap + gdk_pixbuf_get_height(combo_picture) + gap);
-
-  // Everything on the window's background.
-  const GdkColor bg = gallery.window->style->bg[GTK_STATE_NORMAL];
-  GdkPixbuf *picture = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, total_width, total_height);
-  gdk_pixbuf_fill(picture, (guint32(bg.red >> 8) << 24) | (guint32(bg.green >> 8) << 16) |
-                               (guint32(bg.blue >> 8) << 8) | 0xff);
-  const auto place = [picture](const GdkPixbuf *part, gint x, gint y) {
-    gdk_pixbuf_copy_area(part, 0, 0, gdk_pixbuf_get_width(part), gdk_pixbuf_get_height(part),
-                         picture, x, y);
-  };
-  place(window, 0, 0);
-  place(menu_picture, column, gap);
-  place(combo_picture, column, gap + menu_height + gap);
-  place(tree_picture, tree_x_out, gap);
-  for (GdkPixbuf *part : {window, menu_picture, combo_picture, tree_picture})
-    g_object_unref(part);
+  GdkPixbuf *picture = composed(parts, gallery.window->style->bg[GTK_STATE_NORMAL], column);
   if (picture != nullptr && zoom > 1) {
-    GdkPixbuf *zoomed = gdk_pixbuf_scale_simple(picture, total_width * zoom, total_height * zoom,
-                                                GDK_INTERP_NEAREST);
+    GdkPixbuf *zoomed =
+        gdk_pixbuf_scale_simple(picture, gdk_pixbuf_get_width(picture) * zoom,
+                                gdk_pixbuf_get_height(picture) * zoom, GDK_INTERP_NEAREST);
     g_object_unref(picture);
     picture = zoomed;
   }

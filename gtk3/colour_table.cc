@@ -18,7 +18,35 @@ bool state_index(const std::string &name, int *state) {
   return false;
 }
 
+bool table_role(const std::string &name) {
+  for (const char *role : kTableRoles)
+    if (name == role) return true;
+  return false;
+}
+
 }  // namespace
+
+std::string colour_prefix(const std::string &table_style) {
+  for (const ThemeStyle &s : kThemeStyles)
+    if (table_style == s.table_name) return s.prefix;
+  constexpr std::string_view kTheme = "brindle-";
+  return (table_style.starts_with(kTheme) ? table_style.substr(kTheme.size()) : table_style) +
+         "_";
+}
+
+std::optional<std::uint32_t> named_colour(const GtkStyle *style, const std::string &name) {
+  if (name == "black") return host::rgb_of(style->black);
+  if (name == "white") return host::rgb_of(style->white);
+  const struct {
+    const char *role;
+    const GdkColor *colours;
+  } roles[] = {{"bg", style->bg},     {"fg", style->fg},       {"base", style->base},
+               {"text", style->text}, {"light", style->light}, {"dark", style->dark}};
+  for (const auto &[role, colours] : roles)
+    for (int s = 0; s < 5; ++s)
+      if (name == role + ("_" + host::lower_state_name(s))) return host::rgb_of(colours[s]);
+  return std::nullopt;
+}
 
 bool read_table(const std::string &path, std::vector<Colour> *colours, std::string *error) {
   std::ifstream in(path);
@@ -36,7 +64,7 @@ bool read_table(const std::string &path, std::vector<Colour> *colours, std::stri
     Colour c{style, colour.substr(0, open), 0, 0};
     char *end = nullptr;
     const bool ok = open != std::string::npos && colour.back() == ']' &&
-                    (c.role == "bg" || c.role == "fg" || c.role == "base" || c.role == "text") &&
+                    table_role(c.role) &&
                     state_index(colour.substr(open + 1, colour.size() - open - 2), &c.state) &&
                     value.size() == 7 && value[0] == '#' &&
                     (c.rgb = static_cast<std::uint32_t>(std::strtoul(value.c_str() + 1, &end, 16)),
@@ -56,7 +84,7 @@ bool read_table(const std::string &path, std::vector<Colour> *colours, std::stri
 // the style it derives from ("brindle-menu" from "brindle").
 host::StyleRecipe recipe_of(const std::vector<Colour> &colours, const std::string &style) {
   host::StyleRecipe recipe;
-  for (const std::string &name : {std::string("brindle"), style})
+  for (const std::string &name : {std::string(kThemeStyles[0].table_name), style})
     for (const Colour &c : colours) {
       if (c.style != name) continue;
       std::optional<GdkColor> *set = c.role == "bg"     ? recipe.bg
@@ -73,13 +101,13 @@ bool load_theme(const std::string &engine_dir, const std::vector<Colour> &colour
   *theme = {};
   theme->engine = host::engine_load("_brindle", {engine_dir}, error);
   if (theme->engine == nullptr) return false;
-  GtkStyle **made[3] = {&theme->main, &theme->menu, &theme->tooltips};
-  const char *const names[3] = {"brindle", "brindle-menu", "brindle-tooltips"};
-  for (int i = 0; i < 3; ++i) {
-    *made[i] = host::engine_style(theme->engine, recipe_of(colours, names[i]), &theme->rc[i],
-                                  names[i]);
+  GtkStyle **made[] = {&theme->main, &theme->menu, &theme->tooltips};
+  static_assert(std::size(made) == std::size(kThemeStyles));
+  for (std::size_t i = 0; i < std::size(made); ++i) {
+    const char *name = kThemeStyles[i].table_name;
+    *made[i] = host::engine_style(theme->engine, recipe_of(colours, name), &theme->rc[i], name);
     if (*made[i] == nullptr) {
-      *error = std::string("the engine refused the empty engine block of \"") + names[i] + "\"";
+      *error = std::string("the engine refused the empty engine block of \"") + name + "\"";
       unload_theme(theme);
       return false;
     }

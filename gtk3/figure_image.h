@@ -8,20 +8,20 @@
 #include <vector>
 
 #include "brindle/host.h"
+#include "png_file.h"
 
 namespace brindle_gtk3 {
 
-struct Image {
-  int width, height;
-  std::vector<std::uint32_t> argb;
-};
+using brindle::Image;
 
-// False, and the path with libpng's message, where the file cannot be written.
-bool write_png(const std::string &path, const Image &image, std::string *error);
+// The images keep their alpha: clear where the figure leaves the pixels alone.
+inline bool write_png(const std::string &path, const Image &image, std::string *error) {
+  return brindle::write_png(path, image, brindle::PngChannels::kRgba, error);
+}
 
 // The image for scale 2: each pixel of the look a 2 x 2 block, so that a HiDPI screen
 // shows exactly the colours of scale 1 where a toolkit would otherwise blur the 1x image.
-Image doubled(const Image &image);
+inline Image doubled(const Image &image) { return brindle::enlarged(image, 2); }
 
 // A figure drawn on a pixmap of the size, cropped to (cx, cy, cw, ch). Drawn twice, on
 // two backgrounds, when `transparent`: the pixels the figure leaves alone are clear. False

@@ -120,8 +120,8 @@ class Painter {
   void write_scales(const std::string &name, const Image &drawn) {
     const auto ring = rings_.find(name);
     const Image image = ring == rings_.end() ? drawn : narrowed(drawn, ring->second);
-    if (write_png(dir_ + "/" + name + ".png", image, &error_))
-      write_png(dir_ + "/" + name + "@2.png", doubled(image), &error_);
+    if (brindle_gtk3::write_png(dir_ + "/" + name + ".png", image, &error_))
+      brindle_gtk3::write_png(dir_ + "/" + name + "@2.png", brindle_gtk3::doubled(image), &error_);
   }
 
   // The image without its middle columns and rows but one, for slices of `slice`.
@@ -207,108 +207,156 @@ void draw_arrows(Painter &p, GtkStyle *style, GtkStyle *menu) {
   arrow_image(p, "combo-arrow-insensitive", style, GTK_STATE_INSENSITIVE, GTK_ARROW_DOWN, combo);
 }
 
-void draw_images(Painter &p, GtkStyle *style, GtkStyle *menu) {
-  const struct {
-    const char *name;
-    GtkShadowType type;
-  } shadows[] = {{"in", GTK_SHADOW_IN},
-                 {"out", GTK_SHADOW_OUT},
-                 {"etched-in", GTK_SHADOW_ETCHED_IN},
-                 {"etched-out", GTK_SHADOW_ETCHED_OUT}};
-  for (int s = 0; s < 5; ++s) {
-    const GtkStateType state = GtkStateType(s);
-    const std::string st = host::lower_state_name(s);
+// ---- The images the sheet uses ---------------------------------------------------------
+
+// How an image is painted: the gtk_paint_* call, and for the default button its two boxes.
+enum class Paint { kShadow, kButtonDefault, kBox, kCheck, kOption, kExtension, kSlider,
+                   kHline, kVline, kHandle };
+
+// The states an image is drawn in: each of the five, or normal and prelight (NAME-STATE);
+// or one state, the image named NAME alone.
+enum class States { kAll, kNormalPrelight, kNormal, kActive };
+
+struct Area {
+  int x, y, width, height;
+};
+
+// An image of the sheet: the figure painted at `at` on a `size` pixmap, with the detail and
+// shadow GTK+ 1.2's widget passes (`arg`: the tab's gap side, or the orientation), cut to
+// `crop` (none: the whole pixmap); clear where the figure leaves it alone if `transparent`.
+struct SheetImage {
+  const char *name;
+  Paint paint;
+  States states;
+  int width, height;
+  bool transparent;
+  const char *detail;
+  GtkShadowType shadow;
+  Area at;
+  int arg = 0;
+  bool menu = false;  // drawn in the menu's style
+  Area crop = {0, 0, -1, -1};
+};
+
+constexpr auto kIn = GTK_SHADOW_IN, kOut = GTK_SHADOW_OUT;
+constexpr auto kHorizontal = GTK_ORIENTATION_HORIZONTAL, kVertical = GTK_ORIENTATION_VERTICAL;
+
+constexpr SheetImage kSheetImages[] = {
     // Bevel rings: 6 x 6, two pixels deep, for border-image slices of 2.
-    for (const auto &shadow : shadows)
-      p.image(std::string("shadow-") + shadow.name + "-" + st, 6, 6, true, [&](GdkPixmap *pix) {
-        gtk_paint_shadow(style, pix, state, shadow.type, nullptr, nullptr, nullptr, 0, 0, 6, 6);
-      });
+    {"shadow-in", Paint::kShadow, States::kAll, 6, 6, true, nullptr, kIn, {0, 0, 6, 6}},
+    {"shadow-out", Paint::kShadow, States::kAll, 6, 6, true, nullptr, kOut, {0, 0, 6, 6}},
+    {"shadow-etched-in", Paint::kShadow, States::kAll, 6, 6, true, nullptr,
+     GTK_SHADOW_ETCHED_IN, {0, 0, 6, 6}},
+    {"shadow-etched-out", Paint::kShadow, States::kAll, 6, 6, true, nullptr,
+     GTK_SHADOW_ETCHED_OUT, {0, 0, 6, 6}},
     // The default button: GTK+ 1.2's sunken "buttondefault" box around the whole
     // allocation, the button's own box two pixels inside it; 14 x 14 for slices of 6.
-    p.image("button-default-" + st, 14, 14, false, [&](GdkPixmap *pix) {
-      gtk_paint_box(style, pix, GTK_STATE_NORMAL, GTK_SHADOW_IN, nullptr, nullptr,
-                    detail("buttondefault"), 0, 0, 14, 14);
-      gtk_paint_box(style, pix, state, state == GTK_STATE_ACTIVE ? GTK_SHADOW_IN : GTK_SHADOW_OUT,
-                    nullptr, nullptr, detail("button"), 4, 4, 6, 6);
-    });
+    {"button-default", Paint::kButtonDefault, States::kAll, 14, 14, false, "button", kOut,
+     {4, 4, 6, 6}},
     // Indicators: a 10 x 10 field inside its two-pixel sunken frame, in the GTK 2 twin's
     // forms (the engine is built with them): the field of one held down (ACTIVE) in the
     // background, an insensitive one dimmed, a mixed one (GTK 2's etched shadow) with a bar
     // across the empty field.
-    const struct {
-      const char *name;
-      GtkShadowType type;
-    } marks[] = {{"off", GTK_SHADOW_OUT}, {"on", GTK_SHADOW_IN}, {"mixed", GTK_SHADOW_ETCHED_IN}};
-    for (const auto &mark : marks) {
-      const auto check = [&](GtkStyle *st_) {
-        return [=](GdkPixmap *pix) {
-          gtk_paint_check(st_, pix, state, mark.type, nullptr, nullptr, detail("checkbutton"),
-                          2, 2, 10, 10);
-        };
-      };
-      p.image(std::string("check-") + mark.name + "-" + st, 14, 14, false, check(style));
-      p.image(std::string("menu-check-") + mark.name + "-" + st, 14, 14, false, check(menu));
-      // Radio indicators: a ring around a 10 x 10 field, from one pixel outside it to the
-      // far edge of its outline (13 x 13).
-      p.image(std::string("radio-") + mark.name + "-" + st, 13, 13, true, [&](GdkPixmap *pix) {
-        gtk_paint_option(style, pix, state, mark.type, nullptr, nullptr, detail("radiobutton"),
-                         1, 1, 10, 10);
-      });
-    }
+    {"check-off", Paint::kCheck, States::kAll, 14, 14, false, "checkbutton", kOut, {2, 2, 10, 10}},
+    {"check-on", Paint::kCheck, States::kAll, 14, 14, false, "checkbutton", kIn, {2, 2, 10, 10}},
+    {"check-mixed", Paint::kCheck, States::kAll, 14, 14, false, "checkbutton",
+     GTK_SHADOW_ETCHED_IN, {2, 2, 10, 10}},
+    {"menu-check-off", Paint::kCheck, States::kAll, 14, 14, false, "checkbutton", kOut,
+     {2, 2, 10, 10}, 0, true},
+    {"menu-check-on", Paint::kCheck, States::kAll, 14, 14, false, "checkbutton", kIn,
+     {2, 2, 10, 10}, 0, true},
+    {"menu-check-mixed", Paint::kCheck, States::kAll, 14, 14, false, "checkbutton",
+     GTK_SHADOW_ETCHED_IN, {2, 2, 10, 10}, 0, true},
+    // Radio indicators: a ring around a 10 x 10 field, from one pixel outside it to the far
+    // edge of its outline (13 x 13).
+    {"radio-off", Paint::kOption, States::kAll, 13, 13, true, "radiobutton", kOut, {1, 1, 10, 10}},
+    {"radio-on", Paint::kOption, States::kAll, 13, 13, true, "radiobutton", kIn, {1, 1, 10, 10}},
+    {"radio-mixed", Paint::kOption, States::kAll, 13, 13, true, "radiobutton",
+     GTK_SHADOW_ETCHED_IN, {1, 1, 10, 10}},
     // Tab frames, open towards the page: tab-top is a tab above its page.
-    const struct {
-      const char *name;
-      GtkPositionType gap;
-    } tabs[] = {{"top", GTK_POS_BOTTOM},
-                {"bottom", GTK_POS_TOP},
-                {"left", GTK_POS_RIGHT},
-                {"right", GTK_POS_LEFT}};
-    for (const auto &tab : tabs)
-      p.image(std::string("tab-") + tab.name + "-" + st, 6, 6, true, [&](GdkPixmap *pix) {
-        gtk_paint_extension(style, pix, state, GTK_SHADOW_OUT, nullptr, nullptr, detail("tab"),
-                            0, 0, 6, 6, tab.gap);
-      });
+    {"tab-top", Paint::kExtension, States::kAll, 6, 6, true, "tab", kOut, {0, 0, 6, 6},
+     GTK_POS_BOTTOM},
+    {"tab-bottom", Paint::kExtension, States::kAll, 6, 6, true, "tab", kOut, {0, 0, 6, 6},
+     GTK_POS_TOP},
+    {"tab-left", Paint::kExtension, States::kAll, 6, 6, true, "tab", kOut, {0, 0, 6, 6},
+     GTK_POS_RIGHT},
+    {"tab-right", Paint::kExtension, States::kAll, 6, 6, true, "tab", kOut, {0, 0, 6, 6},
+     GTK_POS_LEFT},
     // A scale's slider, 31 x 11 across its trough, with its groove.
-    p.image("scale-slider-horizontal-" + st, 31, 11, false, [&](GdkPixmap *pix) {
-      gtk_paint_slider(style, pix, state, GTK_SHADOW_OUT, nullptr, nullptr, detail("hscale"),
-                       0, 0, 31, 11, GTK_ORIENTATION_HORIZONTAL);
-    });
-    p.image("scale-slider-vertical-" + st, 11, 31, false, [&](GdkPixmap *pix) {
-      gtk_paint_slider(style, pix, state, GTK_SHADOW_OUT, nullptr, nullptr, detail("vscale"),
-                       0, 0, 11, 31, GTK_ORIENTATION_VERTICAL);
-    });
+    {"scale-slider-horizontal", Paint::kSlider, States::kAll, 31, 11, false, "hscale", kOut,
+     {0, 0, 31, 11}, kHorizontal},
+    {"scale-slider-vertical", Paint::kSlider, States::kAll, 11, 31, false, "vscale", kOut,
+     {0, 0, 11, 31}, kVertical},
+    // The trough's dither, one tile of it.
+    {"checker", Paint::kBox, States::kActive, 2, 2, false, "trough", kIn, {0, 0, 2, 2}},
+    // Separators: hline and vline, with their one-pixel ends, for border-image slices of 1.
+    {"separator-horizontal", Paint::kHline, States::kNormal, 4, 2, false, "hseparator",
+     GTK_SHADOW_NONE, {0, 0, 3, 0}},
+    {"separator-vertical", Paint::kVline, States::kNormal, 2, 4, false, "vseparator",
+     GTK_SHADOW_NONE, {0, 0, 0, 3}},
+    // Grips: a paned gutter is the handle's figure without its ends, as tiles: across a
+    // 10-pixel handle one row from its middle, and along it one period of its ridges with
+    // the frame above and below.
+    {"grip-vertical", Paint::kHandle, States::kNormalPrelight, 10, 10, false, "paned", kOut,
+     {0, 0, 10, 10}, kVertical, false, {0, 5, 10, 1}},
+    {"grip-horizontal", Paint::kHandle, States::kNormalPrelight, 16, 10, false, "paned", kOut,
+     {0, 0, 16, 10}, kHorizontal, false, {2, 0, 6, 10}},
+};
+
+// The image's figure in `state` on `pix`; a line runs along `at`'s width or height.
+void paint(const SheetImage &i, GtkStyle *style, GtkStateType state, GdkPixmap *pix) {
+  gchar *d = detail(i.detail);
+  const Area &a = i.at;
+  switch (i.paint) {
+    case Paint::kShadow:
+      return gtk_paint_shadow(style, pix, state, i.shadow, nullptr, nullptr, d, a.x, a.y,
+                              a.width, a.height);
+    case Paint::kButtonDefault:
+      gtk_paint_box(style, pix, GTK_STATE_NORMAL, GTK_SHADOW_IN, nullptr, nullptr,
+                    detail("buttondefault"), 0, 0, i.width, i.height);
+      return gtk_paint_box(style, pix, state, state == GTK_STATE_ACTIVE ? kIn : i.shadow,
+                           nullptr, nullptr, d, a.x, a.y, a.width, a.height);
+    case Paint::kBox:
+      return gtk_paint_box(style, pix, state, i.shadow, nullptr, nullptr, d, a.x, a.y, a.width,
+                           a.height);
+    case Paint::kCheck:
+      return gtk_paint_check(style, pix, state, i.shadow, nullptr, nullptr, d, a.x, a.y,
+                             a.width, a.height);
+    case Paint::kOption:
+      return gtk_paint_option(style, pix, state, i.shadow, nullptr, nullptr, d, a.x, a.y,
+                              a.width, a.height);
+    case Paint::kExtension:
+      return gtk_paint_extension(style, pix, state, i.shadow, nullptr, nullptr, d, a.x, a.y,
+                                 a.width, a.height, GtkPositionType(i.arg));
+    case Paint::kSlider:
+      return gtk_paint_slider(style, pix, state, i.shadow, nullptr, nullptr, d, a.x, a.y,
+                              a.width, a.height, GtkOrientation(i.arg));
+    case Paint::kHline:
+      return gtk_paint_hline(style, pix, state, nullptr, nullptr, d, a.x, a.x + a.width, a.y);
+    case Paint::kVline:
+      return gtk_paint_vline(style, pix, state, nullptr, nullptr, d, a.y, a.y + a.height, a.x);
+    case Paint::kHandle:
+      return gtk_paint_handle(style, pix, state, i.shadow, nullptr, nullptr, d, a.x, a.y,
+                              a.width, a.height, GtkOrientation(i.arg));
   }
+}
 
-  // The trough's dither, one tile of it.
-  p.image("checker", 2, 2, false, [&](GdkPixmap *pix) {
-    gtk_paint_box(style, pix, GTK_STATE_ACTIVE, GTK_SHADOW_IN, nullptr, nullptr,
-                  detail("trough"), 0, 0, 2, 2);
-  });
-
+void draw_images(Painter &p, GtkStyle *style, GtkStyle *menu) {
+  for (const SheetImage &i : kSheetImages) {
+    const auto draw = [&](const std::string &name, GtkStateType state) {
+      p.image(name, i.width, i.height, i.transparent,
+              [&](GdkPixmap *pix) { paint(i, i.menu ? menu : style, state, pix); }, i.crop.x,
+              i.crop.y, i.crop.width, i.crop.height);
+    };
+    if (i.states == States::kNormal || i.states == States::kActive) {
+      draw(i.name, i.states == States::kActive ? GTK_STATE_ACTIVE : GTK_STATE_NORMAL);
+      continue;
+    }
+    for (int s = 0; s < 5; ++s)
+      if (i.states == States::kAll || s == GTK_STATE_NORMAL || s == GTK_STATE_PRELIGHT)
+        draw(std::string(i.name) + "-" + host::lower_state_name(s), GtkStateType(s));
+  }
   draw_arrows(p, style, menu);
-
-  // Separators: hline and vline, with their one-pixel ends, for border-image slices of 1.
-  p.image("separator-horizontal", 4, 2, false, [&](GdkPixmap *pix) {
-    gtk_paint_hline(style, pix, GTK_STATE_NORMAL, nullptr, nullptr, detail("hseparator"), 0, 3, 0);
-  });
-  p.image("separator-vertical", 2, 4, false, [&](GdkPixmap *pix) {
-    gtk_paint_vline(style, pix, GTK_STATE_NORMAL, nullptr, nullptr, detail("vseparator"), 0, 3, 0);
-  });
-
-  // Grips: a paned gutter is the handle's figure without its ends, as tiles: across a
-  // 10-pixel handle one row from its middle, and along it one period of its ridges with
-  // the frame above and below.
-  for (GtkStateType state : {GTK_STATE_NORMAL, GTK_STATE_PRELIGHT}) {
-    const std::string st = host::lower_state_name(state);
-    p.image("grip-vertical-" + st, 10, 10, false, [&](GdkPixmap *pix) {
-      gtk_paint_handle(style, pix, state, GTK_SHADOW_OUT, nullptr, nullptr, detail("paned"), 0,
-                       0, 10, 10, GTK_ORIENTATION_VERTICAL);
-    }, 0, 5, 10, 1);
-    p.image("grip-horizontal-" + st, 16, 10, false, [&](GdkPixmap *pix) {
-      gtk_paint_handle(style, pix, state, GTK_SHADOW_OUT, nullptr, nullptr, detail("paned"), 0,
-                       0, 16, 10, GTK_ORIENTATION_HORIZONTAL);
-    }, 2, 0, 6, 10);
-  }
 }
 
 // GTK 3 stretches an image over its node's box, and places background images at half
@@ -600,7 +648,8 @@ std::string colour_block(const std::vector<SheetStyle> &styles, const std::vecto
     bool loaded = false;
     for (const SheetStyle &style : styles) loaded = loaded || c.style == style.table_name;
     if (!loaded && c.style.rfind("brindle-", 0) == 0)
-      define(c.style.substr(8) + "_" + c.role + "_" + host::lower_state_name(c.state), c.rgb);
+      define(brindle_gtk3::colour_prefix(c.style) + c.role + "_" + host::lower_state_name(c.state),
+             c.rgb);
   }
   define("black", host::rgb_of(styles.front().style->black));
   define("white", host::rgb_of(styles.front().style->white));
@@ -652,10 +701,11 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  // The sheet's names of their colours begin with these.
-  const std::vector<SheetStyle> styles = {{"brindle", "", theme.main},
-                                          {"brindle-menu", "menu_", theme.menu},
-                                          {"brindle-tooltips", "tooltip_", theme.tooltips}};
+  GtkStyle *const loaded[] = {theme.main, theme.menu, theme.tooltips};  // as kThemeStyles
+  std::vector<SheetStyle> styles;
+  for (std::size_t i = 0; i < std::size(loaded); ++i)
+    styles.push_back({brindle_gtk3::kThemeStyles[i].table_name,
+                      brindle_gtk3::kThemeStyles[i].prefix, loaded[i]});
 
   Painter painter(dir + "/images", sheet.str());
   if (narrow) painter.narrow_rings();

@@ -119,6 +119,21 @@ std::string paint(const char *fn, const std::string &area, int shadow, int x, in
          ", " + num(y) + ", " + num(w) + ", " + num(h) + ")";
 }
 
+// A call of a method of a rectangle, as the table's rows make it.
+template <auto Slot>
+void rect_call(const Args &a) {
+  (a.klass->*Slot)(a.style, a.window, a.state, GTK_SHADOW_OUT, a.area, nullptr, a.detail,
+                   0, 0, a.width, a.height);
+}
+
+// What a gapped figure hands to GTK with the area `area`: its frame (`fn`), and the
+// background it lays over the gap's strip (`strip`: x, y, width, height).
+std::vector<std::string> handed_gap(const char *fn, const std::string &area,
+                                    const std::string &strip) {
+  return {paint(fn, area, 2, 0, 0, 20, 10),
+          "gtk_style_apply_default_background(win, TRUE, 0, " + area + ", " + strip + ")"};
+}
+
 const std::vector<Method> &methods() {
   static const std::vector<Method> table = {
       {.name = "draw_hline",
@@ -143,10 +158,7 @@ const std::vector<Method> &methods() {
                      clear("dark_gc[0]")}},
       // The one method that clears its GCs first, area or not.
       {.name = "draw_shadow",
-       .call = [](const Args &a) {
-         a.klass->draw_shadow(a.style, a.window, a.state, GTK_SHADOW_OUT, a.area, nullptr,
-                              a.detail, 0, 0, a.width, a.height);
-       },
+       .call = rect_call<&GtkStyleClass::draw_shadow>,
        .checks = true,
        .sizes = Sizes::defaulted,
        .witness = [](gint w, gint h, bool, bool) {
@@ -190,10 +202,7 @@ const std::vector<Method> &methods() {
                      paint("gtk_paint_shadow", kAreaText, 2, 0, 0, 20, 10), set("black_gc"),
                      draw, clear("black_gc")}},
       {.name = "draw_diamond",
-       .call = [](const Args &a) {
-         a.klass->draw_diamond(a.style, a.window, a.state, GTK_SHADOW_OUT, a.area, nullptr,
-                               a.detail, 0, 0, a.width, a.height);
-       },
+       .call = rect_call<&GtkStyleClass::draw_diamond>,
        .checks = true,
        .sizes = Sizes::defaulted,
        .witness = [](gint w, gint h, bool, bool) {
@@ -206,10 +215,7 @@ const std::vector<Method> &methods() {
                      draw, clear("light_gc[0]"), clear("bg_gc[0]"), clear("dark_gc[0]"),
                      clear("black_gc")}},
       {.name = "draw_oval",
-       .call = [](const Args &a) {
-         a.klass->draw_oval(a.style, a.window, a.state, GTK_SHADOW_OUT, a.area, nullptr,
-                            a.detail, 0, 0, a.width, a.height);
-       },
+       .call = rect_call<&GtkStyleClass::draw_oval>,
        .checks = true,
        .sizes = Sizes::none,
        .witness = nullptr,
@@ -227,10 +233,7 @@ const std::vector<Method> &methods() {
        .with_area = {set("white_gc"), set("fg_gc[0]"), draw, clear("white_gc"),
                      clear("fg_gc[0]")}},
       {.name = "draw_box",
-       .call = [](const Args &a) {
-         a.klass->draw_box(a.style, a.window, a.state, GTK_SHADOW_OUT, a.area, nullptr,
-                           a.detail, 0, 0, a.width, a.height);
-       },
+       .call = rect_call<&GtkStyleClass::draw_box>,
        .checks = true,
        .sizes = Sizes::defaulted,
        .witness = [](gint w, gint h, bool, bool) {
@@ -240,10 +243,7 @@ const std::vector<Method> &methods() {
        .with_area = {set("bg_gc[0]"), draw, clear("bg_gc[0]"),
                      paint("gtk_paint_shadow", kAreaText, 2, 0, 0, 20, 10)}},
       {.name = "draw_flat_box",
-       .call = [](const Args &a) {
-         a.klass->draw_flat_box(a.style, a.window, a.state, GTK_SHADOW_OUT, a.area, nullptr,
-                                a.detail, 0, 0, a.width, a.height);
-       },
+       .call = rect_call<&GtkStyleClass::draw_flat_box>,
        .checks = true,
        .sizes = Sizes::defaulted,
        .witness = [](gint w, gint h, bool, bool) -> std::string {
@@ -278,10 +278,7 @@ const std::vector<Method> &methods() {
                      draw, clear("light_gc[0]"), clear("bg_gc[0]"), clear("dark_gc[0]"),
                      clear("black_gc")}},
       {.name = "draw_cross",
-       .call = [](const Args &a) {
-         a.klass->draw_cross(a.style, a.window, a.state, GTK_SHADOW_OUT, a.area, nullptr,
-                             a.detail, 0, 0, a.width, a.height);
-       },
+       .call = rect_call<&GtkStyleClass::draw_cross>,
        .checks = true,
        .sizes = Sizes::none,
        .witness = nullptr,
@@ -298,10 +295,7 @@ const std::vector<Method> &methods() {
        .without_area = {},
        .with_area = {}},
       {.name = "draw_tab",
-       .call = [](const Args &a) {
-         a.klass->draw_tab(a.style, a.window, a.state, GTK_SHADOW_OUT, a.area, nullptr,
-                           a.detail, 0, 0, a.width, a.height);
-       },
+       .call = rect_call<&GtkStyleClass::draw_tab>,
        .checks = true,
        .sizes = Sizes::handed_on,
        .witness = nullptr,
@@ -315,11 +309,8 @@ const std::vector<Method> &methods() {
        .checks = true,
        .sizes = Sizes::handed_on,
        .witness = nullptr,
-       .without_area = {paint("gtk_paint_shadow", "NULL", 2, 0, 0, 20, 10),
-                        "gtk_style_apply_default_background(win, TRUE, 0, NULL, 2, 0, 4, 2)"},
-       .with_area = {paint("gtk_paint_shadow", kAreaText, 2, 0, 0, 20, 10),
-                     "gtk_style_apply_default_background(win, TRUE, 0, " + kAreaText +
-                         ", 2, 0, 4, 2)"},
+       .without_area = handed_gap("gtk_paint_shadow", "NULL", "2, 0, 4, 2"),
+       .with_area = handed_gap("gtk_paint_shadow", kAreaText, "2, 0, 4, 2"),
        .later_size_queries = 1},
       {.name = "draw_box_gap",
        .call = [](const Args &a) {
@@ -329,11 +320,8 @@ const std::vector<Method> &methods() {
        .checks = true,
        .sizes = Sizes::handed_on,
        .witness = nullptr,
-       .without_area = {paint("gtk_paint_box", "NULL", 2, 0, 0, 20, 10),
-                        "gtk_style_apply_default_background(win, TRUE, 0, NULL, 2, 0, 4, 2)"},
-       .with_area = {paint("gtk_paint_box", kAreaText, 2, 0, 0, 20, 10),
-                     "gtk_style_apply_default_background(win, TRUE, 0, " + kAreaText +
-                         ", 2, 0, 4, 2)"},
+       .without_area = handed_gap("gtk_paint_box", "NULL", "2, 0, 4, 2"),
+       .with_area = handed_gap("gtk_paint_box", kAreaText, "2, 0, 4, 2"),
        .later_size_queries = 1},
       {.name = "draw_extension",
        .call = [](const Args &a) {
@@ -343,11 +331,8 @@ const std::vector<Method> &methods() {
        .checks = true,
        .sizes = Sizes::handed_on,
        .witness = nullptr,
-       .without_area = {paint("gtk_paint_box", "NULL", 2, 0, 0, 20, 10),
-                        "gtk_style_apply_default_background(win, TRUE, 0, NULL, 2, 0, 16, 2)"},
-       .with_area = {paint("gtk_paint_box", kAreaText, 2, 0, 0, 20, 10),
-                     "gtk_style_apply_default_background(win, TRUE, 0, " + kAreaText +
-                         ", 2, 0, 16, 2)"},
+       .without_area = handed_gap("gtk_paint_box", "NULL", "2, 0, 16, 2"),
+       .with_area = handed_gap("gtk_paint_box", kAreaText, "2, 0, 16, 2"),
        .later_size_queries = 1},
       {.name = "draw_focus",
        .call = [](const Args &a) {

@@ -12,13 +12,7 @@
 namespace brindle_test {
 namespace {
 
-class CheckIndicator : public EngineTest {
- protected:
-  void draw(GdkWindow *win, GtkStateType state, GtkShadowType shadow, GdkRectangle *area,
-            int x, int y, int width, int height) {
-    klass->draw_check(style, win, state, shadow, area, nullptr, nullptr, x, y, width, height);
-  }
-};
+class CheckIndicator : public RectMethodTest<&GtkStyleClass::draw_check> {};
 
 // The field and the mark are in the normal state's colours whatever the widget's state;
 // only the frame, two pixels outside the field, is in the state's. N is the normal light,
@@ -211,13 +205,7 @@ TEST_F(CheckIndicator, AreaClipsFieldMarkAndFrame) {
                                   }));
 }
 
-class OptionIndicator : public EngineTest {
- protected:
-  void draw(GdkWindow *win, GtkStateType state, GtkShadowType shadow, GdkRectangle *area,
-            int x, int y, int width, int height) {
-    klass->draw_option(style, win, state, shadow, area, nullptr, nullptr, x, y, width, height);
-  }
-};
+class OptionIndicator : public RectMethodTest<&GtkStyleClass::draw_option> {};
 
 // Outer ring dark upper left and light lower right, inner ring black and background, a
 // light centre and the black dot, all in the normal state's colours.

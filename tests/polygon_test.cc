@@ -265,13 +265,7 @@ TEST_F(Polygon, FilledSquareByPixels) {
 
 // ---- Diamonds -----------------------------------------------------------------------------
 
-class Diamond : public EngineTest {
- protected:
-  void draw(GdkWindow *win, GtkStateType state, GtkShadowType shadow, GdkRectangle *area,
-            int x, int y, int width, int height) {
-    klass->draw_diamond(style, win, state, shadow, area, nullptr, nullptr, x, y, width, height);
-  }
-};
+class Diamond : public RectMethodTest<&GtkStyleClass::draw_diamond> {};
 
 // The lower halves of the three outlines, innermost first, then the upper halves; every
 // line clipped to the area.

@@ -209,28 +209,22 @@ Texts write_openbox(Writer &w, GtkStyle *style) {
 // every other @NAME@ as the text `texts` has for it.
 std::string filled(const std::string &text, GtkStyle *style, const Texts &texts,
                    std::string *error) {
-  static const char *const states[] = {"normal", "active", "prelight", "selected", "insensitive"};
   std::string out;
   static const std::regex name("@([a-z_]+)@");
   std::size_t last = 0;
   for (auto m = std::sregex_iterator(text.begin(), text.end(), name); m != std::sregex_iterator();
        ++m) {
     const std::string key = (*m)[1];
-    const GdkColor *c = key == "black" ? &style->black : key == "white" ? &style->white : nullptr;
-    for (int s = 0; s < 5 && c == nullptr; ++s)
-      for (const auto &[role, colours] :
-           {std::pair{"bg_", style->bg}, {"fg_", style->fg}, {"light_", style->light},
-            {"dark_", style->dark}})
-        if (key == role + std::string(states[s])) c = &colours[s];
+    const std::optional<std::uint32_t> c = brindle_gtk3::named_colour(style, key);
     char hex[8];
-    if (c != nullptr) std::snprintf(hex, sizeof hex, "#%06x", host::rgb_of(*c));
+    if (c) std::snprintf(hex, sizeof hex, "#%06x", *c);
     const auto given = texts.find(key);
-    if (c == nullptr && given == texts.end()) {
+    if (!c && given == texts.end()) {
       *error = "nothing to put for @" + key + "@";
       return {};
     }
     out += text.substr(last, static_cast<std::size_t>(m->position()) - last) +
-           (c != nullptr ? std::string(hex) : given->second);
+           (c ? std::string(hex) : given->second);
     last = static_cast<std::size_t>(m->position() + m->length());
   }
   return out + text.substr(last);

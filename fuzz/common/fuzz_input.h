@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -60,6 +61,22 @@ template <typename T>
 T *any_of(Bytes &in, const std::vector<T *> &objects, std::uint8_t null_below = 0) {
   const std::uint8_t b = in.u8();
   return b < null_below ? nullptr : objects[b % objects.size()];
+}
+
+// What every call takes after its style and window, in this order: the state, an index
+// into the style's GC arrays (the caller's duty); the enumerations, any int a C caller may
+// store (`enums`, each in turn); an area in two calls of three, its size read by `size`;
+// and the widget. `area` is what the area points into.
+template <typename Args, typename Size, typename Widget, typename Rect>
+void any_frame(Bytes &in, std::initializer_list<int Args::*> enums, Size size,
+               const std::vector<Widget *> &widgets, Args &a, Rect &area) {
+  a.state_type = in.u8() % 5;
+  for (int Args::*e : enums) a.*e = any_enum(in);
+  if (in.u8() % 3 != 0) {
+    area = Rect{any_16(in), any_16(in), size(in), size(in)};
+    a.area = &area;
+  }
+  a.widget = any_of(in, widgets);
 }
 
 // A polygon's points: exactly as many as made, on the heap, so that a read past them is

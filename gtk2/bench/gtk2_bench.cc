@@ -13,7 +13,6 @@
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -24,6 +23,7 @@
 #include <vector>
 
 #include "gallery.h"
+#include "measured_run.h"
 #include "redraw.h"
 #include "xvfb.h"
 
@@ -173,49 +173,8 @@ struct Run {
   Profile figure_profile;
 };
 
-bool run_style(const std::string &self, const std::string &dir, const std::string &display,
-               const char *label, const std::string &rc_file, const char *valgrind,
-               int redraws, Run *run) {
-  gchar **env = g_get_environ();
-  env = g_environ_setenv(env, "DISPLAY", display.c_str(), TRUE);
-  env = g_environ_setenv(env, "HOME", dir.c_str(), TRUE);  // no ~/.gtkrc-2.0
-  env = g_environ_setenv(env, "GTK2_RC_FILES", rc_file.c_str(), TRUE);
-  env = g_environ_setenv(env, "GTK_PATH", BRINDLE_GTK2_PATH, TRUE);
-  env = g_environ_setenv(env, "GTK_MODULES", "", TRUE);
-  env = g_environ_setenv(env, "NO_AT_BRIDGE", "1", TRUE);
-  std::string output;
-  for (const auto &[what, program] :
-       {std::pair{"totals", self}, std::pair{"figures", std::string(BRINDLE_GTK2_BENCH_FIGURES)}}) {
-    const std::string out = dir + "/" + label + ".callgrind." + what;
-    const std::string count = std::to_string(redraws);
-    std::vector<std::string> args;
-    if (valgrind != nullptr)
-      args = {valgrind, "-q", "--tool=callgrind", "--instr-atstart=no",
-              "--callgrind-out-file=" + out};
-    args.insert(args.end(), {program, "--measure", what, "--redraws", count});
-    std::vector<char *> argv;
-    for (std::string &a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    gchar *text = nullptr;
-    gint status = 0;
-    GError *error = nullptr;
-    if (!g_spawn_sync(nullptr, argv.data(), env, G_SPAWN_CHILD_INHERITS_STDIN, nullptr,
-                      nullptr, &text, nullptr, &status, &error)) {
-      std::fprintf(stderr, "brindle-gtk2-bench: %s\n", error->message);
-      g_error_free(error);
-      g_strfreev(env);
-      return false;
-    }
-    if (text != nullptr) output += text;
-    g_free(text);
-    if (!g_spawn_check_wait_status(status, nullptr)) {
-      std::fprintf(stderr, "brindle-gtk2-bench: the %s run (%s) failed\n", label, what);
-      g_strfreev(env);
-      return false;
-    }
-  }
-  g_strfreev(env);
+// The run's lines as the measuring process prints them.
+void read_output(const std::string &output, Run *run) {
   std::istringstream lines(output);
   std::string key;
   while (lines >> key) {
@@ -239,25 +198,45 @@ bool run_style(const std::string &self, const std::string &dir, const std::strin
       run->calls[figure][function] = n;
     }
   }
+}
 
-  if (valgrind != nullptr) {
-    GDir *d = g_dir_open(dir.c_str(), 0, nullptr);
-    while (const gchar *name = g_dir_read_name(d)) {
-      if (std::strncmp(name, (std::string(label) + ".callgrind").c_str(),
-                       std::strlen(label) + 10) != 0)
-        continue;
-      Profile p = read_profile(dir + "/" + name);
-      if (p.trigger == "redraws") run->redraw_profile = p;
-      if (p.trigger == "figures") run->figure_profile = p;
-    }
-    g_dir_close(d);
-    run->profiled = run->redraw_profile.total > 0 && run->figure_profile.total > 0;
-    if (!run->profiled) {
-      std::fprintf(stderr, "brindle-gtk2-bench: no callgrind profile of the %s run\n", label);
+bool run_style(const std::string &self, const brindle::bench::Scratch &scratch,
+               const char *label, const std::string &rc_file, int redraws, Run *run) {
+  const std::string &dir = scratch.dir();
+  const char *valgrind = scratch.valgrind();
+  brindle::bench::MeasuredRun measured;
+  measured.environment = {{"DISPLAY", scratch.display()},
+                          {"HOME", dir},  // no ~/.gtkrc-2.0
+                          {"GTK2_RC_FILES", rc_file},
+                          {"GTK_PATH", BRINDLE_GTK2_PATH},
+                          {"GTK_MODULES", ""},
+                          {"NO_AT_BRIDGE", "1"}};
+  measured.valgrind = valgrind;
+  std::string output;
+  for (const auto &[what, program] :
+       {std::pair{"totals", self}, std::pair{"figures", std::string(BRINDLE_GTK2_BENCH_FIGURES)}}) {
+    measured.command = {program, "--measure", what, "--redraws", std::to_string(redraws)};
+    measured.profile = dir + "/" + label + ".callgrind." + what;
+    std::string text, error;
+    if (!brindle::bench::run_measured(measured, &text, &error)) {
+      std::fprintf(stderr, "brindle-gtk2-bench: the %s run (%s): %s\n", label, what,
+                   error.c_str());
       return false;
     }
+    output += text;
   }
-  return true;
+  read_output(output, run);
+  if (valgrind == nullptr) return true;
+  for (const std::string &path :
+       brindle::bench::files_with_prefix(dir, std::string(label) + ".callgrind")) {
+    Profile p = read_profile(path);
+    if (p.trigger == "redraws") run->redraw_profile = p;
+    if (p.trigger == "figures") run->figure_profile = p;
+  }
+  run->profiled = run->redraw_profile.total > 0 && run->figure_profile.total > 0;
+  if (!run->profiled)
+    std::fprintf(stderr, "brindle-gtk2-bench: no callgrind profile of the %s run\n", label);
+  return run->profiled;
 }
 
 unsigned long long engine_self(const Run &r) {
@@ -281,10 +260,13 @@ const Figure *find(const std::vector<Figure> &list, const std::string &name) {
   return nullptr;
 }
 
-void report(const Run &twin, const Run &gtk, bool details) {
-  const double n = twin.redraws;
-  const auto per = [n](unsigned long long v) { return static_cast<double>(v) / n; };
-  std::printf("GTK 2 gallery redrawn %d times by expose; figures per redraw\n\n", twin.redraws);
+// Per redraw, a value over the run's redraws.
+double per_redraw(const Run &r, unsigned long long v) {
+  return static_cast<double>(v) / r.redraws;
+}
+
+void report_totals(const Run &twin, const Run &gtk) {
+  const auto per = [&](unsigned long long v) { return per_redraw(twin, v); };
   // Brindle's figure over the peer's: what holds on a shared, noisy machine.
   const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
   const auto row = [&](const char *what, unsigned long long a, unsigned long long b,
@@ -309,7 +291,10 @@ void report(const Run &twin, const Run &gtk, bool details) {
   row("X requests", twin.requests, gtk.requests, "%.2f");
   row("round trips", twin.round_trips, gtk.round_trips, "%.2f");
   std::printf("\n");
+}
 
+void report_figures(const Run &twin, const Run &gtk) {
+  const auto per = [&](unsigned long long v) { return per_redraw(twin, v); };
   std::printf("| figure | calls | instructions | X requests | round trips |\n"
               "|---|---|---|---|---|\n");
   for (const Figure &t : twin.figures) {
@@ -327,7 +312,10 @@ void report(const Run &twin, const Run &gtk, bool details) {
   }
   std::printf("\n(figure rows: Brindle / GTK 2 default; each figure's X requests counted with "
               "a wait after it)\n");
-  if (!details) return;
+}
+
+void report_slots(const Run &twin, const Run &gtk) {
+  const auto per = [&](unsigned long long v) { return per_redraw(twin, v); };
   std::printf("\n| slot:detail | calls | X requests |\n|---|---|---|\n");
   std::vector<std::string> keys;
   for (const Run *r : {&twin, &gtk})
@@ -342,6 +330,30 @@ void report(const Run &twin, const Run &gtk, bool details) {
     std::printf("| %s | %.0f / %.0f | %.2f / %.2f |\n", key.c_str(), per(t->calls),
                 per(g->calls), per(t->requests), per(g->requests));
   }
+}
+
+// What one call of GDK or cairo costs, on average over the figures' run.
+void report_call_costs(const Run &twin, const Run &gtk) {
+  std::set<std::string> functions;
+  for (const Run *r : {&twin, &gtk})
+    for (const auto &[figure, calls] : r->calls)
+      for (const auto &[function, n] : calls) functions.insert(function);
+  std::printf("\n| function | instructions per call: Brindle | GTK 2 default |\n|---|---|---|\n");
+  const auto average = [](const Run &r, const std::string &function) {
+    unsigned long long cost = 0;
+    unsigned long long calls = 0;
+    for (const auto &[callee, c] : r.figure_profile.called)
+      if (callee == function || callee.rfind(function + "(", 0) == 0) {
+        cost += c;
+        calls += r.figure_profile.call_count.at(callee);
+      }
+    return calls == 0 ? 0.0 : static_cast<double>(cost) / static_cast<double>(calls);
+  };
+  for (const std::string &f : functions)
+    std::printf("| %s | %.0f | %.0f |\n", f.c_str(), average(twin, f), average(gtk, f));
+}
+
+void report_figure_calls(const Run &twin, const Run &gtk) {
   const auto list = [&](const Run &r, const std::string &figure) {
     std::string text;
     const auto found = r.calls.find(figure);
@@ -349,31 +361,11 @@ void report(const Run &twin, const Run &gtk, bool details) {
     for (const auto &[function, n] : found->second) {
       char item[96];
       std::snprintf(item, sizeof item, "%s%s %.1f", text.empty() ? "" : ", ", function.c_str(),
-                    per(n));
+                    per_redraw(twin, n));
       text += item;
     }
     return text;
   };
-  if (twin.profiled) {
-    // What one call of GDK or cairo costs, on average over the figures' run.
-    std::set<std::string> functions;
-    for (const Run *r : {&twin, &gtk})
-      for (const auto &[figure, calls] : r->calls)
-        for (const auto &[function, n] : calls) functions.insert(function);
-    std::printf("\n| function | instructions per call: Brindle | GTK 2 default |\n|---|---|---|\n");
-    const auto average = [](const Run &r, const std::string &function) {
-      unsigned long long cost = 0;
-      unsigned long long calls = 0;
-      for (const auto &[callee, c] : r.figure_profile.called)
-        if (callee == function || callee.rfind(function + "(", 0) == 0) {
-          cost += c;
-          calls += r.figure_profile.call_count.at(callee);
-        }
-      return calls == 0 ? 0.0 : static_cast<double>(cost) / static_cast<double>(calls);
-    };
-    for (const std::string &f : functions)
-      std::printf("| %s | %.0f | %.0f |\n", f.c_str(), average(twin, f), average(gtk, f));
-  }
   std::printf("\n| figure | GDK and cairo calls per redraw: Brindle | GTK 2 default |\n"
               "|---|---|---|\n");
   for (const Figure &f : twin.figures) {
@@ -384,30 +376,28 @@ void report(const Run &twin, const Run &gtk, bool details) {
   }
 }
 
+void report(const Run &twin, const Run &gtk, bool details) {
+  std::printf("GTK 2 gallery redrawn %d times by expose; figures per redraw\n\n", twin.redraws);
+  report_totals(twin, gtk);
+  report_figures(twin, gtk);
+  if (!details) return;
+  report_slots(twin, gtk);
+  if (twin.profiled) report_call_costs(twin, gtk);
+  report_figure_calls(twin, gtk);
+}
+
 int drive(const std::string &self, int redraws, bool callgrind, bool details) {
-  brindle::TestDisplay test_display;
-  if (std::string error; !test_display.start(&error)) {
+  brindle::bench::Scratch scratch;
+  if (std::string error; !scratch.start("brindle-gtk2-bench", callgrind, &error)) {
     std::fprintf(stderr, "brindle-gtk2-bench: %s\n", error.c_str());
     return 1;
   }
-  const std::string display = test_display.name();
-  gchar *valgrind = callgrind ? g_find_program_in_path("valgrind") : nullptr;
-  if (callgrind && valgrind == nullptr)
-    std::fprintf(stderr, "brindle-gtk2-bench: no valgrind: no instruction counts\n");
-  gchar *dir = g_dir_make_tmp("brindle-gtk2-bench-XXXXXX", nullptr);
-  const std::string empty_rc = std::string(dir) + "/empty-gtkrc";
+  const std::string empty_rc = scratch.dir() + "/empty-gtkrc";
   g_file_set_contents(empty_rc.c_str(), "", 0, nullptr);
-
   Run twin;
   Run gtk;
-  const bool ok =
-      run_style(self, dir, display, "brindle", BRINDLE_GTK2_THEME_RC, valgrind, redraws, &twin) &&
-      run_style(self, dir, display, "default", empty_rc, valgrind, redraws, &gtk);
-  // The temporary folder and what the runs wrote in it.
-  std::error_code removed;
-  std::filesystem::remove_all(dir, removed);
-  g_free(dir);
-  g_free(valgrind);
+  const bool ok = run_style(self, scratch, "brindle", BRINDLE_GTK2_THEME_RC, redraws, &twin) &&
+                  run_style(self, scratch, "default", empty_rc, redraws, &gtk);
   if (!ok) return 1;
   if (twin.style != "BrindleStyle" || gtk.style != "GtkStyle") {
     std::fprintf(stderr, "brindle-gtk2-bench: the windows were drawn by %s and %s\n",

@@ -164,13 +164,10 @@ constexpr char kRc[] =
     "widget \"*.fuzz-tiled*\" style \"fuzz-tiled\"\n"
     "widget \"*.fuzz-thin*\" style \"fuzz-thin\"\n";
 
-void make_world() {
-  world = new World;
-  std::string error;
-  if (!world->display.start(&error)) fail(error);
+// GTK on the world's display, with the twin from this build, no theme but the one parsed
+// here, and every message collected.
+void start_gtk() {
   setenv("DISPLAY", world->display.name().c_str(), 1);
-  std::atexit(stop_world);
-  // The twin from this build, and no theme but the one parsed here.
   setenv("GTK_PATH", BRINDLE_GTK2_PATH, 0);
   setenv("GTK2_RC_FILES", "/dev/null", 1);
   setenv("NO_AT_BRIDGE", "1", 1);
@@ -182,7 +179,10 @@ void make_world() {
                       nullptr);
   if (!gtk_init_check(nullptr, nullptr)) fail("GTK cannot open the display");
   gtk_rc_parse_string(kRc);
+}
 
+// A window of widgets of the rc's styles, shown; the twin's styles and the widgets taken.
+void make_widgets() {
   world->toplevel = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_default_size(GTK_WINDOW(world->toplevel), kSize, kSize);
   GtkWidget *fixed = gtk_fixed_new();
@@ -210,7 +210,10 @@ void make_world() {
   world->klass = GTK_STYLE_GET_CLASS(world->styles[0]);
   world->widgets = {nullptr, world->toplevel, tiled, thin, tree, progress, entry, scrollbar,
                     paned, statusbar, fixed};
+}
 
+// Child windows of the toplevel, a tiny one among them, and pixmaps.
+void make_targets() {
   GdkWindow *top = gtk_widget_get_window(world->toplevel);
   GdkWindowAttr attributes{};
   attributes.window_type = GDK_WINDOW_CHILD;
@@ -225,9 +228,19 @@ void make_world() {
   gdk_window_show(tiny);
   world->targets = {top, child, tiny, gdk_pixmap_new(top, kSize, kSize, -1),
                     gdk_pixmap_new(top, 3, 70, -1)};
+}
 
+void make_world() {
+  world = new World;
+  std::string error;
+  if (!world->display.start(&error)) fail(error);
+  std::atexit(stop_world);
+  start_gtk();
+  make_widgets();
+  make_targets();
   // A style keeps its trough's tile and GC once made (freed with the style): made here,
   // for every style at the one depth, so that what a call leaves alive is its own.
+  GdkWindow *top = gtk_widget_get_window(world->toplevel);
   for (GtkStyle *s : world->styles)
     world->klass->draw_box(s, top, GTK_STATE_NORMAL, GTK_SHADOW_IN, nullptr, nullptr, "trough",
                            0, 0, 4, 4);
@@ -321,7 +334,6 @@ brindle::fuzz::Figure figure(int slot) {
 
 void read_call(Bytes &in, Call &c) {
   using brindle::fuzz::any_16;
-  using brindle::fuzz::any_enum;
   using brindle::fuzz::any_of;
   c.slot = in.u8() % SLOT_COUNT;
   // The check and option figures, like gtk_paint_check and gtk_paint_option, take a style
@@ -332,25 +344,17 @@ void read_call(Bytes &in, Call &c) {
   c.window = any_of(in, world->targets, null_below);
 
   SlotArgs &a = c.args;
-  a.state_type = in.u8() % 5;  // the caller's duty: an index into the style's GC arrays
+  brindle::fuzz::any_frame(in,
+                           {&SlotArgs::shadow_type, &SlotArgs::arrow_type, &SlotArgs::gap_side,
+                            &SlotArgs::orientation, &SlotArgs::expander_style, &SlotArgs::edge,
+                            &SlotArgs::use_text},
+                           any_16, world->widgets, a, c.area);
   // GTK 2 lays a parent-relative background only on windows: its own
   // gtk_style_apply_default_background (and its default style's gap boxes with it) crash
   // on a pixmap. No caller asks for one there; the state then is the normal one.
   if (c.style != nullptr && c.window != nullptr && GDK_IS_PIXMAP(c.window) &&
       c.style->bg_pixmap[a.state_type] == reinterpret_cast<GdkPixmap *>(GDK_PARENT_RELATIVE))
     a.state_type = GTK_STATE_NORMAL;
-  a.shadow_type = any_enum(in);
-  a.arrow_type = any_enum(in);
-  a.gap_side = any_enum(in);
-  a.orientation = any_enum(in);
-  a.expander_style = any_enum(in);
-  a.edge = any_enum(in);
-  a.use_text = any_enum(in);
-  if (in.u8() % 3 != 0) {
-    c.area = GdkRectangle{any_16(in), any_16(in), any_16(in), any_16(in)};
-    a.area = &c.area;
-  }
-  a.widget = any_of(in, world->widgets);
   if (any_detail(in, c.detail)) a.detail = c.detail.get();
   brindle::fuzz::any_figure_args(in, figure(c.slot), kIntEdges, a, c.polygon, c.string);
   if (c.slot == SLOT_LAYOUT) {

@@ -7,6 +7,8 @@
 
 #include <gtk/gtk.h>
 
+#include "style_call_args.h"
+
 G_BEGIN_DECLS
 
 enum {
@@ -17,27 +19,7 @@ enum {
 };
 
 /* Every argument any slot takes after style and window; each slot reads its own. */
-typedef struct {
-  gint state_type;
-  gint shadow_type;
-  gint arrow_type;
-  gint gap_side;
-  gint orientation;
-  gint expander_style;
-  gint edge;
-  GdkRectangle *area;
-  GtkWidget *widget;
-  const gchar *detail;
-  gint x, y, width, height;
-  gint x1, x2, y1, y2, line_at;
-  GdkPoint *points;
-  gint npoints;
-  gint fill;
-  const gchar *string;
-  gint gap_x, gap_width;
-  gint use_text;
-  PangoLayout *layout;
-} SlotArgs;
+typedef StyleCallArgs SlotArgs;
 
 /* The int a C caller stored in a shadow type, read as C reads it. */
 gint slot_shadow_bits(const GtkShadowType *shadow);

@@ -212,17 +212,9 @@ std::vector<unsigned char> rgb(GdkPixmap *pix) {
 }
 #endif
 
-}  // namespace
-
-int main(int argc, char **argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUT.rgb\n", argv[0]);
-    return 2;
-  }
-  std::FILE *out = std::fopen(argv[1], "wb");
-  if (out == nullptr) return 1;
-
 #if BRINDLE_STRIP_GTK2
+// Each cell drawn by the twin in GTK 2, on a window's style of the GTK+ 1.2 theme.
+int draw_cells(std::FILE *out) {
   // The theme GTK 2 reads is the GTK+ 1.2 one, which binds its style to every widget.
   setenv("GTK2_RC_FILES", BRINDLE_THEME_GTKRC, 1);
   g_log_set_default_handler(count, nullptr);
@@ -256,7 +248,10 @@ int main(int argc, char **argv) {
   }
   std::fclose(out);
   return messages == 0 ? 0 : 3;
+}
 #else
+// Each cell drawn by the engine on the stand-in host, in the theme's window style.
+int draw_cells(std::FILE *out) {
   std::string error;
   if (!host::open_display(nullptr, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
@@ -304,5 +299,17 @@ int main(int argc, char **argv) {
   host::rc_style_free(rc);
   host::close_display();
   return clean ? 0 : 3;
+}
 #endif
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s OUT.rgb\n", argv[0]);
+    return 2;
+  }
+  std::FILE *out = std::fopen(argv[1], "wb");
+  if (out == nullptr) return 1;
+  return draw_cells(out);
 }

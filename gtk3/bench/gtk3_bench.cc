@@ -13,7 +13,6 @@
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -21,6 +20,7 @@
 #include <vector>
 
 #include "gallery.h"
+#include "measured_run.h"
 #include "round_trips.h"
 #include "xvfb.h"
 
@@ -103,46 +103,31 @@ unsigned long long profile_total(const std::string &path) {
   return total;
 }
 
-bool run_theme(const std::string &self, const std::string &dir, const std::string &display,
-               const char *theme, int scale, const char *valgrind, int redraws, Run *run) {
-  gchar **env = g_get_environ();
-  env = g_environ_setenv(env, "DISPLAY", display.c_str(), TRUE);
-  env = g_environ_setenv(env, "HOME", dir.c_str(), TRUE);  // no settings of the user's
-  env = g_environ_setenv(env, "XDG_CONFIG_HOME", dir.c_str(), TRUE);
-  env = g_environ_setenv(env, "XDG_DATA_DIRS", BRINDLE_GTK3_DATA ":/usr/share", TRUE);
-  env = g_environ_setenv(env, "GTK_THEME", theme, TRUE);
-  env = g_environ_setenv(env, "GDK_SCALE", std::to_string(scale).c_str(), TRUE);
-  env = g_environ_setenv(env, "GDK_BACKEND", "x11", TRUE);
-  env = g_environ_setenv(env, "GTK_MODULES", "", TRUE);
-  env = g_environ_setenv(env, "NO_AT_BRIDGE", "1", TRUE);
-  const std::string out =
-      dir + "/" + theme + "-" + std::to_string(scale) + ".callgrind";
-  std::vector<std::string> args;
-  if (valgrind != nullptr)
-    args = {valgrind, "-q", "--tool=callgrind", "--instr-atstart=no",
-            "--callgrind-out-file=" + out};
-  args.insert(args.end(), {self, "--measure", "--redraws", std::to_string(redraws)});
-  std::vector<char *> argv;
-  for (std::string &a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
-  gchar *text = nullptr;
-  gint status = 0;
-  GError *error = nullptr;
-  const bool spawned = g_spawn_sync(nullptr, argv.data(), env, G_SPAWN_CHILD_INHERITS_STDIN,
-                                    nullptr, nullptr, &text, nullptr, &status, &error);
-  g_strfreev(env);
-  if (!spawned) {
-    std::fprintf(stderr, "brindle-gtk3-bench: %s\n", error->message);
-    g_error_free(error);
+bool run_theme(const std::string &self, const brindle::bench::Scratch &scratch,
+               const char *theme, int scale, int redraws, Run *run) {
+  const std::string &dir = scratch.dir();
+  const char *valgrind = scratch.valgrind();
+  brindle::bench::MeasuredRun measured;
+  measured.environment = {{"DISPLAY", scratch.display()},
+                          {"HOME", dir},  // no settings of the user's
+                          {"XDG_CONFIG_HOME", dir},
+                          {"XDG_DATA_DIRS", BRINDLE_GTK3_DATA ":/usr/share"},
+                          {"GTK_THEME", theme},
+                          {"GDK_SCALE", std::to_string(scale)},
+                          {"GDK_BACKEND", "x11"},
+                          {"GTK_MODULES", ""},
+                          {"NO_AT_BRIDGE", "1"}};
+  measured.command = {self, "--measure", "--redraws", std::to_string(redraws)};
+  measured.valgrind = valgrind;
+  const std::string prefix = std::string(theme) + "-" + std::to_string(scale) + ".callgrind";
+  measured.profile = dir + "/" + prefix;
+  std::string output, error;
+  if (!brindle::bench::run_measured(measured, &output, &error)) {
+    std::fprintf(stderr, "brindle-gtk3-bench: the %s run at scale %d: %s\n", theme, scale,
+                 error.c_str());
     return false;
   }
-  std::istringstream lines(text != nullptr ? text : "");
-  g_free(text);
-  if (!g_spawn_check_wait_status(status, nullptr)) {
-    std::fprintf(stderr, "brindle-gtk3-bench: the %s run at scale %d failed\n", theme, scale);
-    return false;
-  }
+  std::istringstream lines(output);
   std::string key;
   while (lines >> key) {
     if (key == "theme") lines >> run->theme;
@@ -152,12 +137,8 @@ bool run_theme(const std::string &self, const std::string &dir, const std::strin
   }
   if (valgrind != nullptr) {
     // The dump of the redraws is the file with the trigger's suffix.
-    GDir *d = g_dir_open(dir.c_str(), 0, nullptr);
-    const std::string prefix = std::string(theme) + "-" + std::to_string(scale) + ".callgrind";
-    while (const gchar *name = g_dir_read_name(d))
-      if (std::string(name).rfind(prefix, 0) == 0)
-        run->instructions += profile_total(dir + "/" + name);
-    g_dir_close(d);
+    for (const std::string &path : brindle::bench::files_with_prefix(dir, prefix))
+      run->instructions += profile_total(path);
     if (run->instructions == 0) {
       std::fprintf(stderr, "brindle-gtk3-bench: no callgrind profile of the %s run\n", theme);
       return false;
@@ -185,32 +166,22 @@ void report(const std::vector<std::pair<Run, Run>> &runs, int redraws, bool prof
 }
 
 int drive(const std::string &self, int redraws, bool callgrind) {
-  brindle::TestDisplay test_display;
-  if (std::string error; !test_display.start(&error)) {
+  brindle::bench::Scratch scratch;
+  if (std::string error; !scratch.start("brindle-gtk3-bench", callgrind, &error)) {
     std::fprintf(stderr, "brindle-gtk3-bench: %s\n", error.c_str());
     return 1;
   }
-  gchar *valgrind = callgrind ? g_find_program_in_path("valgrind") : nullptr;
-  if (callgrind && valgrind == nullptr)
-    std::fprintf(stderr, "brindle-gtk3-bench: no valgrind: no instruction counts\n");
-  gchar *dir = g_dir_make_tmp("brindle-gtk3-bench-XXXXXX", nullptr);
   std::vector<std::pair<Run, Run>> runs;
   bool ok = true;
   for (int scale : {1, 2}) {
     Run brindle;
     Run adwaita;
-    ok = ok &&
-         run_theme(self, dir, test_display.name(), "Brindle", scale, valgrind, redraws, &brindle) &&
-         run_theme(self, dir, test_display.name(), "Adwaita", scale, valgrind, redraws, &adwaita);
+    ok = ok && run_theme(self, scratch, "Brindle", scale, redraws, &brindle) &&
+         run_theme(self, scratch, "Adwaita", scale, redraws, &adwaita);
     runs.emplace_back(brindle, adwaita);
   }
-  // The temporary folder and what the runs wrote in it.
-  std::error_code removed;
-  std::filesystem::remove_all(dir, removed);
-  g_free(dir);
-  const bool profiled = valgrind != nullptr;
-  g_free(valgrind);
   if (!ok) return 1;
+  const bool profiled = scratch.valgrind() != nullptr;
   report(runs, redraws, profiled);
   return 0;
 }

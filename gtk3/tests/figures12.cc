@@ -220,44 +220,63 @@ void notebook(Cell &c, GtkStyle *s, int w, int h, GtkPositionType tabs) {
   });
 }
 
-void draw(const FigureSize &f, const Theme &styles, Cell &c, GtkWidget *progress_widget) {
+// The sunken default frame inside the focus ring, the button's box four pixels in.
+void default_button(Cell &c, GtkStyle *s, int w, int h) {
+  c.whole(s, [&](GdkPixmap *p) {
+    gtk_paint_box(s, p, GTK_STATE_NORMAL, GTK_SHADOW_IN, nullptr, nullptr,
+                  detail("buttondefault"), 1, 1, w - 2, h - 2);
+    gtk_paint_box(s, p, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr, detail("button"), 5,
+                  5, w - 10, h - 10);
+  });
+}
+
+// The trough, and the bar one pixel inside the rectangle it is given.
+void progress(Cell &c, GtkStyle *s, int w, int h, GtkWidget *widget) {
+  c.whole(s, [&](GdkPixmap *p) {
+    gtk_paint_box(s, p, GTK_STATE_NORMAL, GTK_SHADOW_IN, nullptr, widget, detail("trough"), 0,
+                  0, w, h);
+    gtk_paint_box(s, p, GTK_STATE_PRELIGHT, GTK_SHADOW_OUT, nullptr, widget, detail("bar"), 2,
+                  2, kProgressBar + 2, h - 4);
+  });
+}
+
+void menu_bar_item(Cell &c, const Theme &styles, int w, int h) {
+  c.whole(styles.main, [&](GdkPixmap *p) {
+    gtk_paint_box(styles.main, p, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
+                  detail("menubar"), 0, 0, w, h);
+    gtk_paint_box(styles.menu, p, GTK_STATE_PRELIGHT, GTK_SHADOW_OUT, nullptr, nullptr,
+                  detail("menuitem"), 2, 2, kMenuItemWidth, h - 4);
+  });
+}
+
+// GtkMenu's raised box; its first item highlighted, a separator line in the middle of its
+// own item, and the last item.
+void menu(Cell &c, GtkStyle *m, int w, int h) {
+  c.whole(m, [&](GdkPixmap *p) {
+    gtk_paint_box(m, p, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr, detail("menu"), 0,
+                  0, w, h);
+    gtk_paint_box(m, p, GTK_STATE_PRELIGHT, GTK_SHADOW_OUT, nullptr, nullptr,
+                  detail("menuitem"), 2, 2, w - 4, kMenuItemHeight);
+    gtk_paint_hline(m, p, GTK_STATE_NORMAL, nullptr, nullptr, detail("menuitem"), 2, w - 3,
+                    kMenuSeparatorTop);
+  });
+}
+
+// A list's rows on the base colour; a selected row is a flat box in the selected state,
+// whether the list has the focus or not.
+void tree_row_selected(Cell &c, GtkStyle *s, int w, int h) {
+  c.whole(s, [&](GdkPixmap *p) {
+    gdk_draw_rectangle(p, s->base_gc[GTK_STATE_NORMAL], TRUE, 0, 0, w, h);
+    gtk_paint_flat_box(s, p, GTK_STATE_SELECTED, GTK_SHADOW_NONE, nullptr, nullptr,
+                       detail("text"), 0, h / 2, w, h / 2);
+  });
+}
+
+// The figures of one paint call over the whole cell; false for the others.
+bool draw_single(const FigureSize &f, const Theme &styles, Cell &c) {
   GtkStyle *s = styles.main;
-  if (draw_plain(f, s, c)) return;
   const int w = f.width, h = f.height;
   switch (f.figure) {
-    case Figure::button_default:
-      // The sunken default frame inside the focus ring, the button's box four pixels in.
-      c.whole(s, [&](GdkPixmap *p) {
-        gtk_paint_box(s, p, GTK_STATE_NORMAL, GTK_SHADOW_IN, nullptr, nullptr,
-                      detail("buttondefault"), 1, 1, w - 2, h - 2);
-        gtk_paint_box(s, p, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
-                      detail("button"), 5, 5, w - 10, h - 10);
-      });
-      break;
-    // A button without relief, as in GTK+ 1.2's tool bars: nothing but its parent's
-    // background until the pointer is over it.
-    case Figure::button_flat: break;
-    default: break;  // the plain figures
-    case Figure::progress:
-      // The trough, and the bar one pixel inside the rectangle it is given.
-      c.whole(s, [&](GdkPixmap *p) {
-        gtk_paint_box(s, p, GTK_STATE_NORMAL, GTK_SHADOW_IN, nullptr, progress_widget,
-                      detail("trough"), 0, 0, w, h);
-        gtk_paint_box(s, p, GTK_STATE_PRELIGHT, GTK_SHADOW_OUT, nullptr, progress_widget,
-                      detail("bar"), 2, 2, kProgressBar + 2, h - 4);
-      });
-      break;
-    case Figure::notebook: notebook(c, s, w, h, GTK_POS_TOP); break;
-    case Figure::notebook_bottom: notebook(c, s, w, h, GTK_POS_BOTTOM); break;
-    case Figure::notebook_left: notebook(c, s, w, h, GTK_POS_LEFT); break;
-    case Figure::menu_bar_item:
-      c.whole(s, [&](GdkPixmap *p) {
-        gtk_paint_box(s, p, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
-                      detail("menubar"), 0, 0, w, h);
-        gtk_paint_box(styles.menu, p, GTK_STATE_PRELIGHT, GTK_SHADOW_OUT, nullptr, nullptr,
-                      detail("menuitem"), 2, 2, kMenuItemWidth, h - 4);
-      });
-      break;
     case Figure::frame_etched:
     case Figure::frame_in:
       c.whole(s, [&](GdkPixmap *p) {
@@ -265,48 +284,25 @@ void draw(const FigureSize &f, const Theme &styles, Cell &c, GtkWidget *progress
                          f.figure == Figure::frame_in ? GTK_SHADOW_IN : GTK_SHADOW_ETCHED_IN,
                          nullptr, nullptr, detail("frame"), 0, 0, w, h);
       });
-      break;
+      return true;
     case Figure::separator_horizontal:
       c.whole(s, [&](GdkPixmap *p) {
         gtk_paint_hline(s, p, GTK_STATE_NORMAL, nullptr, nullptr, detail("hseparator"), 0,
                         w - 1, 0);
       });
-      break;
+      return true;
     case Figure::separator_vertical:
       c.whole(s, [&](GdkPixmap *p) {
         gtk_paint_vline(s, p, GTK_STATE_NORMAL, nullptr, nullptr, detail("vseparator"), 0,
                         h - 1, 0);
       });
-      break;
-    case Figure::menu: {
-      // GtkMenu's raised box; its first item highlighted, a separator line in the middle of
-      // its own item, and the last item.
-      GtkStyle *m = styles.menu;
-      c.whole(m, [&](GdkPixmap *p) {
-        gtk_paint_box(m, p, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr, detail("menu"),
-                      0, 0, w, h);
-        gtk_paint_box(m, p, GTK_STATE_PRELIGHT, GTK_SHADOW_OUT, nullptr, nullptr,
-                      detail("menuitem"), 2, 2, w - 4, kMenuItemHeight);
-        gtk_paint_hline(m, p, GTK_STATE_NORMAL, nullptr, nullptr, detail("menuitem"), 2, w - 3,
-                        kMenuSeparatorTop);
-      });
-      break;
-    }
+      return true;
     case Figure::tooltip:
       c.whole(styles.tooltips, [&](GdkPixmap *p) {
         gtk_paint_flat_box(styles.tooltips, p, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr,
                            nullptr, detail("tooltip"), 0, 0, w, h);
       });
-      break;
-    case Figure::tree_row_selected:
-      // A list's rows on the base colour; a selected row is a flat box in the selected state,
-      // whether the list has the focus or not.
-      c.whole(s, [&](GdkPixmap *p) {
-        gdk_draw_rectangle(p, s->base_gc[GTK_STATE_NORMAL], TRUE, 0, 0, w, h);
-        gtk_paint_flat_box(s, p, GTK_STATE_SELECTED, GTK_SHADOW_NONE, nullptr, nullptr,
-                           detail("text"), 0, h / 2, w, h / 2);
-      });
-      break;
+      return true;
     case Figure::paned_handle:
       // The gutter between two panes a pixel wide each: the middle of a handle, its ends
       // beyond the cell.
@@ -314,7 +310,28 @@ void draw(const FigureSize &f, const Theme &styles, Cell &c, GtkWidget *progress
         gtk_paint_handle(s, p, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
                          detail("paned"), 1, -3, w - 2, h + 6, GTK_ORIENTATION_VERTICAL);
       });
-      break;
+      return true;
+    default: return false;
+  }
+}
+
+void draw(const FigureSize &f, const Theme &styles, Cell &c, GtkWidget *progress_widget) {
+  GtkStyle *s = styles.main;
+  if (draw_plain(f, s, c) || draw_single(f, styles, c)) return;
+  const int w = f.width, h = f.height;
+  switch (f.figure) {
+    case Figure::button_default: default_button(c, s, w, h); break;
+    // A button without relief, as in GTK+ 1.2's tool bars: nothing but its parent's
+    // background until the pointer is over it.
+    case Figure::button_flat: break;
+    case Figure::progress: progress(c, s, w, h, progress_widget); break;
+    case Figure::notebook: notebook(c, s, w, h, GTK_POS_TOP); break;
+    case Figure::notebook_bottom: notebook(c, s, w, h, GTK_POS_BOTTOM); break;
+    case Figure::notebook_left: notebook(c, s, w, h, GTK_POS_LEFT); break;
+    case Figure::menu_bar_item: menu_bar_item(c, styles, w, h); break;
+    case Figure::menu: menu(c, styles.menu, w, h); break;
+    case Figure::tree_row_selected: tree_row_selected(c, s, w, h); break;
+    default: break;  // drawn above
   }
 }
 

@@ -71,137 +71,156 @@ GtkWidget *scale(GtkOrientation orientation) {
   return s;
 }
 
+GtkWidget *toggled_button() {
+  GtkWidget *b = button(GtkStateFlags(0), true, gtk_toggle_button_new());
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(b), TRUE);
+  return b;
+}
+
+GtkWidget *default_button() {
+  GtkWidget *b = gtk_button_new();
+  gtk_widget_set_size_request(b, 48, 36);
+  gtk_widget_set_can_default(b, TRUE);
+  return b;
+}
+
+GtkWidget *flat_button(GtkStateFlags flags) {
+  GtkWidget *b = button(flags, true);
+  gtk_button_set_relief(GTK_BUTTON(b), GTK_RELIEF_NONE);
+  return b;
+}
+
+GtkWidget *mixed_check() {
+  GtkWidget *c = gtk_check_button_new();
+  gtk_toggle_button_set_inconsistent(GTK_TOGGLE_BUTTON(c), TRUE);
+  return c;
+}
+
+// The first of a group is on: the second is the one that is off.
+GtkWidget *radio_off() {
+  GtkWidget *first = gtk_radio_button_new(nullptr);
+  g_object_ref_sink(first);
+  return gtk_radio_button_new_from_widget(GTK_RADIO_BUTTON(first));
+}
+
+GtkWidget *progress() {
+  GtkWidget *p = gtk_progress_bar_new();
+  gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(p), 0.5);
+  gtk_widget_set_size_request(p, 80, 14);
+  return p;
+}
+
+GtkWidget *notebook(GtkPositionType tabs) {
+  GtkWidget *nb = gtk_notebook_new();
+  gtk_notebook_set_tab_pos(GTK_NOTEBOOK(nb), tabs);
+  for (int i = 0; i < 2; ++i)
+    gtk_notebook_append_page(GTK_NOTEBOOK(nb), spacer(10, 10),
+                             spacer(kTabLabelWidth, kTabLabelHeight));
+  gtk_widget_set_size_request(nb, 90, 50);
+  return nb;
+}
+
+GtkWidget *menu_bar_item() {
+  GtkWidget *bar = gtk_menu_bar_new();
+  GtkWidget *item = gtk_menu_item_new();
+  gtk_widget_set_size_request(item, kMenuItemWidth, 18);
+  gtk_menu_shell_append(GTK_MENU_SHELL(bar), item);
+  gtk_widget_set_state_flags(item, GTK_STATE_FLAG_PRELIGHT, FALSE);
+  gtk_widget_set_size_request(bar, 80, 22);
+  return bar;
+}
+
+GtkWidget *frame_etched() {
+  GtkWidget *frame = gtk_frame_new(nullptr);
+  gtk_frame_set_shadow_type(GTK_FRAME(frame), GTK_SHADOW_ETCHED_IN);
+  gtk_container_add(GTK_CONTAINER(frame), spacer(36, 26));
+  return frame;
+}
+
+GtkWidget *frame_in() {
+  GtkWidget *scrolled = gtk_scrolled_window_new(nullptr, nullptr);
+  gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scrolled), GTK_SHADOW_IN);
+  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER,
+                                 GTK_POLICY_NEVER);
+  gtk_container_add(GTK_CONTAINER(scrolled), spacer(36, 26));
+  gtk_widget_set_size_request(scrolled, 40, 30);
+  return scrolled;
+}
+
+GtkWidget *separator(GtkOrientation orientation) {
+  GtkWidget *s = gtk_separator_new(orientation);
+  if (orientation == GTK_ORIENTATION_HORIZONTAL)
+    gtk_widget_set_size_request(s, 40, -1);
+  else
+    gtk_widget_set_size_request(s, -1, 40);
+  return s;
+}
+
+// Two rows of 12 pixels, the second selected, as in a window without the focus (GTK gives
+// its widgets the backdrop state).
+GtkWidget *tree_row_selected() {
+  GtkListStore *store = gtk_list_store_new(1, G_TYPE_STRING);
+  GtkTreeIter iter;
+  for (int i = 0; i < 2; ++i) gtk_list_store_insert_with_values(store, &iter, -1, 0, "", -1);
+  GtkWidget *view = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store));
+  g_object_unref(store);
+  GtkCellRenderer *cell = gtk_cell_renderer_text_new();
+  gtk_cell_renderer_set_fixed_size(cell, 40, 12);
+  gtk_tree_view_append_column(GTK_TREE_VIEW(view),
+      gtk_tree_view_column_new_with_attributes("", cell, "text", 0, nullptr));
+  gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(view), FALSE);
+  gtk_tree_selection_select_iter(gtk_tree_view_get_selection(GTK_TREE_VIEW(view)), &iter);
+  gtk_widget_set_state_flags(view, GTK_STATE_FLAG_BACKDROP, FALSE);
+  return view;
+}
+
+// Only the handle shows: the panes are empty and no wider than nothing.
+GtkWidget *paned_handle() {
+  GtkWidget *paned = gtk_paned_new(GTK_ORIENTATION_HORIZONTAL);
+  gtk_paned_pack1(GTK_PANED(paned), spacer(0, 30), FALSE, FALSE);
+  gtk_paned_pack2(GTK_PANED(paned), spacer(0, 30), FALSE, FALSE);
+  return paned;
+}
+
 GtkWidget *make(Figure f) {
+  constexpr auto kNone = GtkStateFlags(0), kPrelight = GTK_STATE_FLAG_PRELIGHT;
   switch (f) {
-    case Figure::button_raised: return button(GtkStateFlags(0), true);
-    case Figure::button_prelight: return button(GTK_STATE_FLAG_PRELIGHT, true);
+    case Figure::button_raised: return button(kNone, true);
+    case Figure::button_prelight: return button(kPrelight, true);
     case Figure::button_pressed: return button(GTK_STATE_FLAG_ACTIVE, true);
-    case Figure::button_insensitive: return button(GtkStateFlags(0), false);
-    case Figure::button_toggled: {
-      GtkWidget *b = button(GtkStateFlags(0), true, gtk_toggle_button_new());
-      gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(b), TRUE);
-      return b;
-    }
-    case Figure::button_default: {
-      GtkWidget *b = gtk_button_new();
-      gtk_widget_set_size_request(b, 48, 36);
-      gtk_widget_set_can_default(b, TRUE);
-      return b;
-    }
-    case Figure::button_flat:
-    case Figure::button_flat_prelight: {
-      GtkWidget *b = button(f == Figure::button_flat ? GtkStateFlags(0) : GTK_STATE_FLAG_PRELIGHT,
-                            true);
-      gtk_button_set_relief(GTK_BUTTON(b), GTK_RELIEF_NONE);
-      return b;
-    }
+    case Figure::button_insensitive: return button(kNone, false);
+    case Figure::button_toggled: return toggled_button();
+    case Figure::button_default: return default_button();
+    case Figure::button_flat: return flat_button(kNone);
+    case Figure::button_flat_prelight: return flat_button(kPrelight);
     case Figure::entry: return entry(true);
     case Figure::entry_insensitive: return entry(false);
-    case Figure::check_off: return toggle(gtk_check_button_new(), false, GtkStateFlags(0), true);
-    case Figure::check_on: return toggle(gtk_check_button_new(), true, GtkStateFlags(0), true);
-    case Figure::check_on_prelight:
-      return toggle(gtk_check_button_new(), true, GTK_STATE_FLAG_PRELIGHT, true);
-    case Figure::check_on_insensitive:
-      return toggle(gtk_check_button_new(), true, GtkStateFlags(0), false);
-    case Figure::check_mixed: {
-      GtkWidget *c = gtk_check_button_new();
-      gtk_toggle_button_set_inconsistent(GTK_TOGGLE_BUTTON(c), TRUE);
-      return c;
-    }
-    case Figure::radio_off: {
-      // The first of a group is on: the second is the one that is off.
-      GtkWidget *first = gtk_radio_button_new(nullptr);
-      g_object_ref_sink(first);
-      GtkWidget *r = gtk_radio_button_new_from_widget(GTK_RADIO_BUTTON(first));
-      return r;
-    }
-    case Figure::radio_on: return toggle(gtk_radio_button_new(nullptr), true, GtkStateFlags(0), true);
+    case Figure::check_off: return toggle(gtk_check_button_new(), false, kNone, true);
+    case Figure::check_on: return toggle(gtk_check_button_new(), true, kNone, true);
+    case Figure::check_on_prelight: return toggle(gtk_check_button_new(), true, kPrelight, true);
+    case Figure::check_on_insensitive: return toggle(gtk_check_button_new(), true, kNone, false);
+    case Figure::check_mixed: return mixed_check();
+    case Figure::radio_off: return radio_off();
+    case Figure::radio_on: return toggle(gtk_radio_button_new(nullptr), true, kNone, true);
     case Figure::radio_on_insensitive:
-      return toggle(gtk_radio_button_new(nullptr), true, GtkStateFlags(0), false);
+      return toggle(gtk_radio_button_new(nullptr), true, kNone, false);
     case Figure::scrollbar_vertical: return scrollbar(GTK_ORIENTATION_VERTICAL);
     case Figure::scrollbar_horizontal: return scrollbar(GTK_ORIENTATION_HORIZONTAL);
     case Figure::scale_horizontal: return scale(GTK_ORIENTATION_HORIZONTAL);
     case Figure::scale_vertical: return scale(GTK_ORIENTATION_VERTICAL);
-    case Figure::progress: {
-      GtkWidget *p = gtk_progress_bar_new();
-      gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(p), 0.5);
-      gtk_widget_set_size_request(p, 80, 14);
-      return p;
-    }
-    case Figure::notebook:
-    case Figure::notebook_left:
-    case Figure::notebook_bottom: {
-      GtkWidget *nb = gtk_notebook_new();
-      gtk_notebook_set_tab_pos(GTK_NOTEBOOK(nb), f == Figure::notebook_left     ? GTK_POS_LEFT
-                                                 : f == Figure::notebook_bottom ? GTK_POS_BOTTOM
-                                                                                : GTK_POS_TOP);
-      for (int i = 0; i < 2; ++i)
-        gtk_notebook_append_page(GTK_NOTEBOOK(nb), spacer(10, 10),
-                                 spacer(kTabLabelWidth, kTabLabelHeight));
-      gtk_widget_set_size_request(nb, 90, 50);
-      return nb;
-    }
-    case Figure::menu_bar_item: {
-      GtkWidget *bar = gtk_menu_bar_new();
-      GtkWidget *item = gtk_menu_item_new();
-      gtk_widget_set_size_request(item, kMenuItemWidth, 18);
-      gtk_menu_shell_append(GTK_MENU_SHELL(bar), item);
-      gtk_widget_set_state_flags(item, GTK_STATE_FLAG_PRELIGHT, FALSE);
-      gtk_widget_set_size_request(bar, 80, 22);
-      return bar;
-    }
-    case Figure::frame_etched: {
-      GtkWidget *frame = gtk_frame_new(nullptr);
-      gtk_frame_set_shadow_type(GTK_FRAME(frame), GTK_SHADOW_ETCHED_IN);
-      gtk_container_add(GTK_CONTAINER(frame), spacer(36, 26));
-      return frame;
-    }
-    case Figure::frame_in: {
-      GtkWidget *scrolled = gtk_scrolled_window_new(nullptr, nullptr);
-      gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scrolled), GTK_SHADOW_IN);
-      gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER,
-                                     GTK_POLICY_NEVER);
-      gtk_container_add(GTK_CONTAINER(scrolled), spacer(36, 26));
-      gtk_widget_set_size_request(scrolled, 40, 30);
-      return scrolled;
-    }
-    case Figure::separator_horizontal: {
-      GtkWidget *s = gtk_separator_new(GTK_ORIENTATION_HORIZONTAL);
-      gtk_widget_set_size_request(s, 40, -1);
-      return s;
-    }
-    case Figure::separator_vertical: {
-      GtkWidget *s = gtk_separator_new(GTK_ORIENTATION_VERTICAL);
-      gtk_widget_set_size_request(s, -1, 40);
-      return s;
-    }
+    case Figure::progress: return progress();
+    case Figure::notebook: return notebook(GTK_POS_TOP);
+    case Figure::notebook_left: return notebook(GTK_POS_LEFT);
+    case Figure::notebook_bottom: return notebook(GTK_POS_BOTTOM);
+    case Figure::menu_bar_item: return menu_bar_item();
+    case Figure::frame_etched: return frame_etched();
+    case Figure::frame_in: return frame_in();
+    case Figure::separator_horizontal: return separator(GTK_ORIENTATION_HORIZONTAL);
+    case Figure::separator_vertical: return separator(GTK_ORIENTATION_VERTICAL);
     case Figure::menu:
-    case Figure::tooltip:
-      return nullptr;  // pop-ups, made once the window is shown
-    case Figure::tree_row_selected: {
-      // Two rows of 12 pixels, the second selected, as in a window without the focus (GTK
-      // gives its widgets the backdrop state).
-      GtkListStore *store = gtk_list_store_new(1, G_TYPE_STRING);
-      GtkTreeIter iter;
-      for (int i = 0; i < 2; ++i) gtk_list_store_insert_with_values(store, &iter, -1, 0, "", -1);
-      GtkWidget *view = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store));
-      g_object_unref(store);
-      GtkCellRenderer *cell = gtk_cell_renderer_text_new();
-      gtk_cell_renderer_set_fixed_size(cell, 40, 12);
-      gtk_tree_view_append_column(GTK_TREE_VIEW(view),
-          gtk_tree_view_column_new_with_attributes("", cell, "text", 0, nullptr));
-      gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(view), FALSE);
-      gtk_tree_selection_select_iter(gtk_tree_view_get_selection(GTK_TREE_VIEW(view)), &iter);
-      gtk_widget_set_state_flags(view, GTK_STATE_FLAG_BACKDROP, FALSE);
-      return view;
-    }
-    case Figure::paned_handle: {
-      // Only the handle shows: the panes are empty and no wider than nothing.
-      GtkWidget *paned = gtk_paned_new(GTK_ORIENTATION_HORIZONTAL);
-      gtk_paned_pack1(GTK_PANED(paned), spacer(0, 30), FALSE, FALSE);
-      gtk_paned_pack2(GTK_PANED(paned), spacer(0, 30), FALSE, FALSE);
-      return paned;
-    }
+    case Figure::tooltip: return nullptr;  // pop-ups, made once the window is shown
+    case Figure::tree_row_selected: return tree_row_selected();
+    case Figure::paned_handle: return paned_handle();
   }
   return nullptr;
 }
@@ -299,18 +318,14 @@ GtkWidget *tooltip_of(GtkWidget *target) {
   return nullptr;
 }
 
-}  // namespace
+// Each figure's widget in rows across the fixed container (none for the pop-ups).
+struct Placed {
+  const FigureSize *size;
+  GtkWidget *widget;
+  int x, y;
+};
 
-int main(int argc, char **argv) {
-  int messages = 0;
-  GtkWidget *fixed = nullptr;
-  GtkWidget *window = cells_window(argc, argv, &messages, &fixed);
-  if (window == nullptr) return 1;
-  struct Placed {
-    const FigureSize *size;
-    GtkWidget *widget;
-    int x, y;
-  };
+std::vector<Placed> place_figures(GtkWidget *fixed) {
   std::vector<Placed> placed;
   int x = 4, y = 4, row = 0;
   for (const FigureSize &f : kFigures) {
@@ -329,6 +344,38 @@ int main(int argc, char **argv) {
     x += f.width + 6;
     row = std::max(row, f.height);
   }
+  return placed;
+}
+
+// Why the figure's cell is not as the figure wants it (empty where it is).
+std::string cell_fault(const Placed &p, const Picture &from, int scale) {
+  int cw = 0, ch = 0;
+  if (p.widget != nullptr) {
+    GtkAllocation a;
+    gtk_widget_get_allocation(p.widget, &a);
+    cw = a.width + gtk_widget_get_margin_start(p.widget) + gtk_widget_get_margin_end(p.widget);
+    ch = a.height + gtk_widget_get_margin_top(p.widget) + gtk_widget_get_margin_bottom(p.widget);
+  } else {
+    cw = from.width / scale;
+    ch = from.height / scale;
+    if (from.pixels.empty()) return "did not show";
+  }
+  std::string error;
+  if (cw != p.size->width || ch != p.size->height)
+    error = "laid out " + std::to_string(cw) + " x " + std::to_string(ch);
+  else if (p.widget != nullptr)
+    check_slider(p.size->figure, p.widget, &error);
+  return error;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  int messages = 0;
+  GtkWidget *fixed = nullptr;
+  GtkWidget *window = cells_window(argc, argv, &messages, &fixed);
+  if (window == nullptr) return 1;
+  const std::vector<Placed> placed = place_figures(fixed);
   gtk_widget_show_all(window);
   for (const Placed &p : placed)
     if (p.size->figure == Figure::button_default) gtk_widget_grab_default(p.widget);
@@ -350,29 +397,15 @@ int main(int argc, char **argv) {
   if (out == nullptr) return 1;
   int failures = 0;
   for (const Placed &p : placed) {
-    const Picture *from = &sheet;
-    int cw = 0, ch = 0;
-    std::string error;
-    if (p.widget != nullptr) {
-      GtkAllocation a;
-      gtk_widget_get_allocation(p.widget, &a);
-      cw = a.width + gtk_widget_get_margin_start(p.widget) + gtk_widget_get_margin_end(p.widget);
-      ch = a.height + gtk_widget_get_margin_top(p.widget) + gtk_widget_get_margin_bottom(p.widget);
-    } else {
-      from = p.size->figure == Figure::menu ? &menu : &tooltip;
-      cw = from->width / scale;
-      ch = from->height / scale;
-      if (from->pixels.empty()) error = "did not show";
-    }
-    if (error.empty() && (cw != p.size->width || ch != p.size->height))
-      error = "laid out " + std::to_string(cw) + " x " + std::to_string(ch);
-    else if (error.empty() && p.widget != nullptr)
-      check_slider(p.size->figure, p.widget, &error);
+    const Picture &from = p.widget != nullptr              ? sheet
+                          : p.size->figure == Figure::menu ? menu
+                                                           : tooltip;
+    const std::string error = cell_fault(p, from, scale);
     if (!error.empty()) {
       std::fprintf(stderr, "%s: %s\n", p.size->name, error.c_str());
       ++failures;
     }
-    write_cell(out, *from, scale * p.x, scale * p.y, scale * p.size->width,
+    write_cell(out, from, scale * p.x, scale * p.y, scale * p.size->width,
                scale * p.size->height, p.size->name);
   }
   std::fclose(out);

@@ -12,9 +12,8 @@ build=$1 xpoke=$2 gallery=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
-[ -e "$work/prefix/share/themes/Brindle/gtk-3.0/gtk.css" ] || {
-  echo "not installed: share/themes/Brindle/gtk-3.0/gtk.css" >&2; exit 1; }
+source "$(dirname "$0")/../../testing/installed_theme.sh"
+install_theme "$build" "$work/prefix" gtk-3.0
 
 display=$DISPLAY  # the test display, set by brindle-with-display
 
@@ -54,21 +53,13 @@ for log in factory gallery switch; do
 done
 # The messages do reach the logs: a copy of the theme with a bad property is reported, and
 # one with a deprecated style property when it is switched to.
-mkdir -p "$work/broken/themes"
-cp -r "$work/prefix/share/themes/Brindle" "$work/broken/themes/"
-echo '* { bogus-property: 1; }' >> "$work/broken/themes/Brindle/gtk-3.0/gtk.css"
+broken_theme "$work/prefix" "$work/broken" gtk-3.0 '* { bogus-property: 1; }'
 run "$work/broken" "$gallery" --pages 2>"$work/broken.err" || true
-if ! grep -q 'Theme parsing error' "$work/broken.err"; then
-  echo "a broken copy of the theme went unreported: GTK's messages do not reach the logs" >&2
-  status=1
-fi
-cp "$work/prefix/share/themes/Brindle/gtk-3.0/gtk.css" "$work/broken/themes/Brindle/gtk-3.0/"
-echo 'scale { -GtkScale-slider-length: 31; }' >> "$work/broken/themes/Brindle/gtk-3.0/gtk.css"
+reported "$work/broken.err" 'Theme parsing error' "a broken copy of the theme" || status=1
+broken_theme "$work/prefix" "$work/broken" gtk-3.0 'scale { -GtkScale-slider-length: 31; }'
 theme='' run "$work/broken" "$gallery" --switch Brindle 2>"$work/broken.err" || true
-if ! grep -q 'deprecated' "$work/broken.err"; then
-  echo "a deprecated property went unreported on a run-time switch" >&2
+reported "$work/broken.err" 'deprecated' "a deprecated property switched to at run time" ||
   status=1
-fi
 
 [ "$status" -eq 0 ] && echo "gtk3-widget-factory (three pages), the gallery and a switch to the theme: no messages from GTK"
 exit "$status"

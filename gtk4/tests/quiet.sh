@@ -16,9 +16,8 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
-[ -e "$work/prefix/share/themes/Brindle/gtk-4.0/gtk.css" ] || {
-  echo "not installed: share/themes/Brindle/gtk-4.0/gtk.css" >&2; exit 1; }
+source "$(dirname "$0")/../../testing/installed_theme.sh"
+install_theme "$build" "$work/prefix" gtk-4.0
 
 display=$DISPLAY  # the test display, set by brindle-with-display
 mkdir -p "$work/home/.config/gtk-4.0"
@@ -58,14 +57,9 @@ for log in gtk4-widget-factory gtk4-demo adwaita-1-demo gallery settings; do
 done
 # The messages do reach the logs: a copy of the theme with a property GTK 4 dropped is
 # reported.
-mkdir -p "$work/broken/themes"
-cp -r "$work/prefix/share/themes/Brindle" "$work/broken/themes/"
-echo '* { -gtk-icon-effect: dim; }' >> "$work/broken/themes/Brindle/gtk-4.0/gtk.css"
+broken_theme "$work/prefix" "$work/broken" gtk-4.0 '* { -gtk-icon-effect: dim; }'
 run "$work/broken" Brindle "$gallery" --pages 2>"$work/broken.err" || true
-if ! grep -q 'Theme parser error' "$work/broken.err"; then
-  echo "a broken copy of the theme went unreported: GTK's messages do not reach the logs" >&2
-  status=1
-fi
+reported "$work/broken.err" 'Theme parser error' "a broken copy of the theme" || status=1
 
 [ "$status" -eq 0 ] && echo "gtk4-widget-factory, gtk4-demo, adwaita-1-demo and the gallery: no messages from GTK"
 exit "$status"

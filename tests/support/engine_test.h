@@ -96,6 +96,17 @@ class EngineTest : public ::testing::Test {
   std::vector<GdkWindow *> drawables_;
 };
 
+// A fixture whose draw() calls one of the style class's methods of a state, a shadow and a
+// rectangle, with no widget and no detail: &GtkStyleClass::draw_check and its kind.
+template <auto Method>
+class RectMethodTest : public EngineTest {
+ protected:
+  void draw(GdkWindow *win, GtkStateType state, GtkShadowType shadow, GdkRectangle *area,
+            int x, int y, int width, int height) {
+    (klass->*Method)(style, win, state, shadow, area, nullptr, nullptr, x, y, width, height);
+  }
+};
+
 }  // namespace brindle_test
 
 #endif

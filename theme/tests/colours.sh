@@ -5,9 +5,10 @@
 # built sheet, the table's colours with the table's values; the built sheet defines GTK's
 # public colour names and no name that is neither used nor public, and ships only the
 # images it names, each of them.
-# usage: colours.sh TABLE GTKRC GTK2RC SHEET BUILT_SHEET
+# usage: colours.sh TABLE GTKRC GTK2RC SHEET BUILT_SHEET COLOUR_NAMES
+# (COLOUR_NAMES: brindle-colour-names, which prints the sheet's names of the table's colours)
 set -euo pipefail
-table=$1 gtkrc=$2 gtk2rc=$3 sheet=$4 built=$5
+table=$1 gtkrc=$2 gtk2rc=$3 sheet=$4 built=$5 colour_names=$6
 
 # "style role[STATE] #value" for each colour a resource file sets, in its style blocks.
 rc_colours() {
@@ -56,11 +57,7 @@ check_sheet() {  # table sheet built-sheet
     return 1
   fi
   # The table's colours that the built sheet defines, with the table's values.
-  wrong=$(table_colours "$1" gtk-3.0 | awk '
-    { prefix = $1 == "brindle" ? "" : $1 == "brindle-menu" ? "menu_" : \
-               $1 == "brindle-tooltips" ? "tooltip_" : substr($1, 9) "_"
-      split($2, rs, /[][]/)
-      print prefix rs[1] "_" tolower(rs[2]), $3 }' |
+  wrong=$("$colour_names" "$1" |
     while read -r name value; do
       if grep -qE "^@define-color $name " "$3" &&
          ! grep -qxF "@define-color $name $value;" "$3"; then

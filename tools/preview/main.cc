@@ -140,9 +140,10 @@ bool parse_options(int argc, char **argv, Options &o) {
 
 // The enlarged sheet is the one large allocation: without room for it the tool says so and
 // writes nothing.
-bool write_enlarged(const Options &o, const preview::Image &image, std::string *error) {
+bool write_enlarged(const Options &o, const brindle::Image &image, std::string *error) {
   try {
-    return preview::write_png(o.out, preview::enlarged(image, o.scale), error);
+    return brindle::write_png(o.out, brindle::enlarged(image, o.scale), brindle::PngChannels::kRgb,
+                              error);
   } catch (const std::bad_alloc &) {
     *error = "not enough memory for the sheet at --scale " + std::to_string(o.scale) + " (" +
              std::to_string(image.width * o.scale) + " x " +
@@ -160,10 +161,10 @@ int write_sheet(const Options &o, preview::Styles &styles) {
     preview::Windows windows(preview::Windows::Mode::kDetached, sheet);
     ok = preview::draw_sheet(sheet, styles, windows, &error);
   }
-  preview::Image image{l.width, l.height, {}};
+  brindle::Image image{l.width, l.height, {}};
   if (ok) {
-    image.pixels = host::read_pixels(sheet, 0, 0, l.width, l.height);
-    ok = image.pixels.size() == static_cast<std::size_t>(l.width) * static_cast<std::size_t>(l.height);
+    image.argb = host::read_pixels(sheet, 0, 0, l.width, l.height);
+    ok = image.argb.size() == static_cast<std::size_t>(l.width) * static_cast<std::size_t>(l.height);
     if (!ok) error = "could not read the sheet back from the X server";
   }
   host::drawable_free(sheet);

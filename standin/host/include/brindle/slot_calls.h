@@ -7,6 +7,8 @@
 
 #include <gtk/gtk.h>
 
+#include "style_call_args.h"
+
 G_BEGIN_DECLS
 
 enum {
@@ -17,23 +19,7 @@ enum {
 };
 
 /* Every argument any method takes after style and window; each method reads its own. */
-typedef struct {
-  gint state_type;
-  gint shadow_type;
-  gint arrow_type;
-  gint gap_side;
-  gint orientation;
-  GdkRectangle *area;
-  GtkWidget *widget;
-  gchar *detail;
-  gint x, y, width, height;
-  gint x1, x2, y1, y2, line_at;
-  GdkPoint *points;
-  gint npoints;
-  gint fill;
-  const gchar *string;
-  gint gap_x, gap_width;
-} CallArgs;
+typedef StyleCallArgs CallArgs;
 
 /* The arguments of a rectangle-shaped call; the others zero. */
 CallArgs call_rect_args(gint state_type, gint shadow_type, GdkRectangle *area,

@@ -11,27 +11,26 @@
 #include <cstdio>
 #include <cstring>
 
-namespace preview {
+namespace brindle {
 
 Image enlarged(const Image &image, int n) {
   if (n <= 1) return image;
-  Image out;
-  out.width = image.width * n;
-  out.height = image.height * n;
-  out.pixels.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+  Image out{image.width * n, image.height * n, {}};
+  out.argb.reserve(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
   for (int y = 0; y < out.height; ++y)
     for (int x = 0; x < out.width; ++x)
-      out.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width) +
-                 static_cast<std::size_t>(x)] =
-          image.pixels[static_cast<std::size_t>(y / n) * static_cast<std::size_t>(image.width) +
-                       static_cast<std::size_t>(x / n)];
+      out.argb.push_back(image.argb[static_cast<std::size_t>(y / n) *
+                                        static_cast<std::size_t>(image.width) +
+                                    static_cast<std::size_t>(x / n)]);
   return out;
 }
 
 namespace {
 
-// libpng reports errors by longjmp; nothing with a destructor lives across it here.
-bool encode(FILE *file, const Image &image, std::vector<png_byte> &row) {
+// Row by row, so that a large image needs no second copy; sRGB, as the pixels are.
+// libpng reports errors by longjmp: nothing with a destructor lives across it here.
+bool encode(FILE *file, const Image &image, PngChannels channels, std::vector<png_byte> &row) {
+  const bool alpha = channels == PngChannels::kRgba;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -45,17 +44,19 @@ bool encode(FILE *file, const Image &image, std::vector<png_byte> &row) {
   }
   png_init_io(png, file);
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
-               static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               static_cast<png_uint_32>(image.height), 8,
+               alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
   png_write_info(png, info);
+  const std::uint32_t *p = image.argb.data();
   for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) {
-      const std::uint32_t p = image.pixels[static_cast<std::size_t>(y) *
-                                               static_cast<std::size_t>(image.width) +
-                                           static_cast<std::size_t>(x)];
-      row[3 * static_cast<std::size_t>(x)] = static_cast<png_byte>(p >> 16);
-      row[3 * static_cast<std::size_t>(x) + 1] = static_cast<png_byte>(p >> 8);
-      row[3 * static_cast<std::size_t>(x) + 2] = static_cast<png_byte>(p);
+    png_byte *out = row.data();
+    for (int x = 0; x < image.width; ++x, ++p) {
+      *out++ = static_cast<png_byte>(*p >> 16);
+      *out++ = static_cast<png_byte>(*p >> 8);
+      *out++ = static_cast<png_byte>(*p);
+      if (alpha) *out++ = static_cast<png_byte>(*p >> 24);
     }
     png_write_row(png, row.data());
   }
@@ -66,9 +67,12 @@ bool encode(FILE *file, const Image &image, std::vector<png_byte> &row) {
 
 }  // namespace
 
-bool write_png(const std::string &path, const Image &image, std::string *error) {
-  if (image.width <= 0 || image.height <= 0) {
-    *error = "nothing to write";
+bool write_png(const std::string &path, const Image &image, PngChannels channels,
+               std::string *error) {
+  if (image.width <= 0 || image.height <= 0 ||
+      image.argb.size() != static_cast<std::size_t>(image.width) *
+                               static_cast<std::size_t>(image.height)) {
+    *error = path + ": nothing to write";
     return false;
   }
   std::string temp = path + ".XXXXXX";
@@ -84,8 +88,9 @@ bool write_png(const std::string &path, const Image &image, std::string *error) 
     *error = "cannot write " + temp;
     return false;
   }
-  std::vector<png_byte> row(3 * static_cast<std::size_t>(image.width));
-  const bool encoded = encode(file, image, row);
+  std::vector<png_byte> row((channels == PngChannels::kRgba ? 4 : 3) *
+                            static_cast<std::size_t>(image.width));
+  const bool encoded = encode(file, image, channels, row);
   const bool flushed = std::fflush(file) == 0 && fsync(fileno(file)) == 0;
   const bool closed = std::fclose(file) == 0;
   if (!encoded || !flushed || !closed) {
@@ -105,4 +110,4 @@ bool write_png(const std::string &path, const Image &image, std::string *error) 
   return true;
 }
 
-}  // namespace preview
+}  // namespace brindle
