@@ -2,6 +2,7 @@
 // state, and GTK's shades of bg, as the stand-in host makes them for the GTK+ 1.2 engine.
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -58,9 +59,12 @@ int main(int argc, char **argv) {
   if (out == nullptr) return 1;
   std::fprintf(out, "// Written from theme/colours when the plugin is built.\n#include \"colours.h\"\n\n"
                     "namespace brindle_qt {\n\n");
-  const bool ok = write_style(out, colours, "brindle", "kMainColours") &&
-                  write_style(out, colours, "brindle-menu", "kMenuColours") &&
-                  write_style(out, colours, "brindle-tooltips", "kTooltipColours");
+  // The plugin's names for the theme's styles, in kThemeStyles' order.
+  constexpr const char *kNames[] = {"kMainColours", "kMenuColours", "kTooltipColours"};
+  static_assert(std::size(kNames) == std::size(brindle_gtk3::kThemeStyles));
+  bool ok = true;
+  for (std::size_t i = 0; ok && i < std::size(kNames); ++i)
+    ok = write_style(out, colours, brindle_gtk3::kThemeStyles[i].table_name, kNames[i]);
   std::fprintf(out, "}  // namespace brindle_qt\n");
   return std::fclose(out) == 0 && ok ? 0 : 1;
 }
