@@ -1,5 +1,5 @@
 // brindle-gtk3-theme [--narrow-rings] COLOURS SHEET OUTDIR: the GTK 3 theme, drawn by the
-// GTK+ 1.2 engine; with --narrow-rings, the GTK 4 theme, whose rings are laid otherwise.
+// GTK+ 1.2 engine; with --narrow-rings, the GTK 4 theme, whose ring images are laid otherwise.
 //
 // Loads lib_brindle.so through the stand-in host, builds the theme's styles from the colour
 // table, draws every figure the style sheet shows as an image (bevel rings, the trough's
@@ -381,7 +381,7 @@ std::string figure_layers(const Image &image, int cell_width, int cell_height, b
 }
 
 // Bevel rings two pixels deep as the engine's shadows draw them, as four inset box-shadows
-// of one pixel or two. GTK 3 paints inset shadows inside the padding box, over the
+// of one pixel or two. GTK 3 and GTK 4 paint inset shadows inside the padding box, over the
 // background and under the content, the first of the list lowest: the corners where the
 // light and dark sides meet come out as the engine's. A ringed box has no border and two
 // pixels more padding.
@@ -412,7 +412,9 @@ struct BevelForm {
 
 // "out" (raised), "in" (sunken) and "etched-in"; a notebook tab's raised ring, open on the
 // page's side, by the tab's place ("tab-top": above its page): without the shadows of that
-// side, whose ends the engine draws otherwise, in a one-pixel transparent border there; and
+// side, whose ends the engine draws otherwise, in a one-pixel transparent border there; the
+// raised ring open at the top or the left ("out-open-top"), for a GTK 4 notebook's page,
+// whose header draws that side under its tabs; and
 // the separators' grooves, dark over light, across a box two pixels deep ("hline") or wide;
 // and the default button's six-pixel ring, a sunken frame in the normal state around a gap
 // of the normal background and the button's own ring ("default-out", "default-in") two
@@ -438,6 +440,8 @@ const BevelForm kBevelForms[] = {
      {{Role::light, 1, 2, "left top"},
       {Role::light, 1, 1, "left calc(100% - 1px)"},
       {Role::black, 1, 1, "left bottom"}}},
+    {"out-open-top", {{-2, -2, Role::dark}, {2, 0, Role::bg}, {1, 0, Role::light}, {-1, -1, Role::black}}, {}},
+    {"out-open-left", {{-2, -2, Role::dark}, {0, 2, Role::bg}, {0, 1, Role::light}, {-1, -1, Role::black}}, {}},
     {"hline", {{0, 1, Role::dark}, {-1, -1, Role::light}}, {}},
     {"vline", {{1, 0, Role::dark}, {-1, -1, Role::light}, {0, 1, Role::dark}}, {}},
     {"default-out",
