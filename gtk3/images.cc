@@ -6,7 +6,7 @@
 // checker, indicators, arrows, tab frames, sliders, separators, grips) into pixmaps on a
 // private X server, and writes those SHEET names, by url or as a figure in braces, as PNGs to
 // OUTDIR/images, each also at scale 2 (NAME@2.png, every pixel a 2 x 2 block). OUTDIR/gtk.css
-// is SHEET, every image named for both scales, each {{bevel FORM LIGHT BG DARK}} written as
+// is SHEET, each {{include FILE}} in it replaced by FILE, every image named for both scales, each {{bevel FORM LIGHT BG DARK}} written as
 // the bevel's inset box-shadows, with the table's colours that it uses, and the light and
 // dark shades GTK makes of them, put in front as @define-color lines, then GTK's public
 // colour names.
@@ -510,6 +510,30 @@ std::string expansion(std::string name, const Painter &p, std::set<std::string> 
   return figure_layers(*image, cell_width, cell_height, !wide);
 }
 
+// The sheet with each {{include FILE}}, FILE named from the sheet's folder, replaced by the
+// file's text: a section that two sheets share word for word, written once. False for a
+// file that cannot be read, or one that includes another.
+bool with_includes(const std::string &sheet, const std::filesystem::path &folder,
+                   std::string *out, std::string *error) {
+  static const std::regex include(R"re(\{\{include ([^}]+)\}\})re");
+  out->clear();
+  auto at = sheet.cbegin();
+  for (std::sregex_iterator m(sheet.begin(), sheet.end(), include), end; m != end; ++m) {
+    const std::filesystem::path file = folder / (*m)[1].str();
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in || std::regex_search(text.str(), include)) {
+      *error = file.string() + (in ? ": includes another file" : ": cannot be read");
+      return false;
+    }
+    *out += std::string(at, (*m)[0].first) + text.str();
+    at = (*m)[0].second;
+  }
+  *out += std::string(at, sheet.cend());
+  return true;
+}
+
 // The sheet with each {{...}} replaced by its expansion; false for one that has none.
 bool expand_figures(const std::string &sheet, const Painter &p, std::string *out,
                     std::set<std::string> *named, std::string *error) {
@@ -631,10 +655,15 @@ int main(int argc, char **argv) {
     return 1;
   }
   std::ifstream sheet_in(argv[2]);
-  std::stringstream sheet;
-  sheet << sheet_in.rdbuf();
+  std::stringstream source;
+  source << sheet_in.rdbuf();
   if (!sheet_in) {
     std::fprintf(stderr, "%s: cannot be read\n", argv[2]);
+    return 1;
+  }
+  std::string sheet;
+  if (!with_includes(source.str(), std::filesystem::path(argv[2]).parent_path(), &sheet, &error)) {
+    std::fprintf(stderr, "%s: %s\n", argv[2], error.c_str());
     return 1;
   }
   // The folder's parents too: a build tree made by another generator than Ninja has none.
@@ -661,7 +690,7 @@ int main(int argc, char **argv) {
                                           {"brindle-menu", "menu_", theme.menu},
                                           {"brindle-tooltips", "tooltip_", theme.tooltips}};
 
-  Painter painter(dir + "/images", sheet.str());
+  Painter painter(dir + "/images", sheet);
   if (narrow) painter.narrow_rings();
   draw_images(painter, theme.main, theme.menu);
   int status = 0;
@@ -675,7 +704,7 @@ int main(int argc, char **argv) {
   }
   std::string expanded;
   std::set<std::string> figures;
-  if (status == 0 && !expand_figures(sheet.str(), painter, &expanded, &figures, &error)) {
+  if (status == 0 && !expand_figures(sheet, painter, &expanded, &figures, &error)) {
     std::fprintf(stderr, "%s: %s\n", argv[2], error.c_str());
     status = 1;
   }
