@@ -1,12 +1,12 @@
 // brindle-gtk3-theme [--narrow-rings] COLOURS SHEET OUTDIR: the GTK 3 theme, drawn by the
-// GTK+ 1.2 engine; with --narrow-rings, the GTK 4 theme, whose rings are laid otherwise.
+// GTK+ 1.2 engine; with --narrow-rings, the GTK 4 theme, whose ring images are laid otherwise.
 //
 // Loads lib_brindle.so through the stand-in host, builds the theme's styles from the colour
 // table, draws every figure the style sheet shows as an image (bevel rings, the trough's
 // checker, indicators, arrows, tab frames, sliders, separators, grips) into pixmaps on a
 // private X server, and writes those SHEET names, by url or as a figure in braces, as PNGs to
 // OUTDIR/images, each also at scale 2 (NAME@2.png, every pixel a 2 x 2 block). OUTDIR/gtk.css
-// is SHEET, every image named for both scales, each {{bevel FORM LIGHT BG DARK}} written as
+// is SHEET, each {{include FILE}} in it replaced by FILE, every image named for both scales, each {{bevel FORM LIGHT BG DARK}} written as
 // the bevel's inset box-shadows, with the table's colours that it uses, and the light and
 // dark shades GTK makes of them, put in front as @define-color lines, then GTK's public
 // colour names.
@@ -429,7 +429,7 @@ std::string figure_layers(const Image &image, int cell_width, int cell_height, b
 }
 
 // Bevel rings two pixels deep as the engine's shadows draw them, as four inset box-shadows
-// of one pixel or two. GTK 3 paints inset shadows inside the padding box, over the
+// of one pixel or two. GTK 3 and GTK 4 paint inset shadows inside the padding box, over the
 // background and under the content, the first of the list lowest: the corners where the
 // light and dark sides meet come out as the engine's. A ringed box has no border and two
 // pixels more padding.
@@ -460,7 +460,9 @@ struct BevelForm {
 
 // "out" (raised), "in" (sunken) and "etched-in"; a notebook tab's raised ring, open on the
 // page's side, by the tab's place ("tab-top": above its page): without the shadows of that
-// side, whose ends the engine draws otherwise, in a one-pixel transparent border there; and
+// side, whose ends the engine draws otherwise, in a one-pixel transparent border there; the
+// raised ring open at the top or the left ("out-open-top"), for a GTK 4 notebook's page,
+// whose header draws that side under its tabs; and
 // the separators' grooves, dark over light, across a box two pixels deep ("hline") or wide;
 // and the default button's six-pixel ring, a sunken frame in the normal state around a gap
 // of the normal background and the button's own ring ("default-out", "default-in") two
@@ -486,6 +488,8 @@ const BevelForm kBevelForms[] = {
      {{Role::light, 1, 2, "left top"},
       {Role::light, 1, 1, "left calc(100% - 1px)"},
       {Role::black, 1, 1, "left bottom"}}},
+    {"out-open-top", {{-2, -2, Role::dark}, {2, 0, Role::bg}, {1, 0, Role::light}, {-1, -1, Role::black}}, {}},
+    {"out-open-left", {{-2, -2, Role::dark}, {0, 2, Role::bg}, {0, 1, Role::light}, {-1, -1, Role::black}}, {}},
     {"hline", {{0, 1, Role::dark}, {-1, -1, Role::light}}, {}},
     {"vline", {{1, 0, Role::dark}, {-1, -1, Role::light}, {0, 1, Role::dark}}, {}},
     {"default-out",
@@ -552,6 +556,30 @@ std::string expansion(std::string name, const Painter &p, std::set<std::string> 
   const auto [cell_width, cell_height] = p.cell_of(name);
   named->insert(name);
   return figure_layers(*image, cell_width, cell_height, !wide);
+}
+
+// The sheet with each {{include FILE}}, FILE named from the sheet's folder, replaced by the
+// file's text: a section that two sheets share word for word, written once. False for a
+// file that cannot be read, or one that includes another.
+bool with_includes(const std::string &sheet, const std::filesystem::path &folder,
+                   std::string *out, std::string *error) {
+  static const std::regex include(R"re(\{\{include ([^}]+)\}\})re");
+  out->clear();
+  auto at = sheet.cbegin();
+  for (std::sregex_iterator m(sheet.begin(), sheet.end(), include), end; m != end; ++m) {
+    const std::filesystem::path file = folder / (*m)[1].str();
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in || std::regex_search(text.str(), include)) {
+      *error = file.string() + (in ? ": includes another file" : ": cannot be read");
+      return false;
+    }
+    *out += std::string(at, (*m)[0].first) + text.str();
+    at = (*m)[0].second;
+  }
+  *out += std::string(at, sheet.cend());
+  return true;
 }
 
 // The sheet with each {{...}} replaced by its expansion; false for one that has none.
@@ -676,10 +704,15 @@ int main(int argc, char **argv) {
     return 1;
   }
   std::ifstream sheet_in(argv[2]);
-  std::stringstream sheet;
-  sheet << sheet_in.rdbuf();
+  std::stringstream source;
+  source << sheet_in.rdbuf();
   if (!sheet_in) {
     std::fprintf(stderr, "%s: cannot be read\n", argv[2]);
+    return 1;
+  }
+  std::string sheet;
+  if (!with_includes(source.str(), std::filesystem::path(argv[2]).parent_path(), &sheet, &error)) {
+    std::fprintf(stderr, "%s: %s\n", argv[2], error.c_str());
     return 1;
   }
   // The folder's parents too: a build tree made by another generator than Ninja has none.
@@ -707,7 +740,7 @@ int main(int argc, char **argv) {
     styles.push_back({brindle_gtk3::kThemeStyles[i].table_name,
                       brindle_gtk3::kThemeStyles[i].prefix, loaded[i]});
 
-  Painter painter(dir + "/images", sheet.str());
+  Painter painter(dir + "/images", sheet);
   if (narrow) painter.narrow_rings();
   draw_images(painter, theme.main, theme.menu);
   int status = 0;
@@ -721,7 +754,7 @@ int main(int argc, char **argv) {
   }
   std::string expanded;
   std::set<std::string> figures;
-  if (status == 0 && !expand_figures(sheet.str(), painter, &expanded, &figures, &error)) {
+  if (status == 0 && !expand_figures(sheet, painter, &expanded, &figures, &error)) {
     std::fprintf(stderr, "%s: %s\n", argv[2], error.c_str());
     status = 1;
   }
