@@ -3,7 +3,7 @@
 //
 // Loads lib_brindle.so through the stand-in host, builds the theme's styles from the colour
 // table, draws every figure the style sheet shows as an image (bevel rings, the trough's
-// checker, indicators, arrows, tab frames, sliders, separators, grips) into pixmaps on a
+// checker, indicators, arrows, sliders, a separator, grips) into pixmaps on a
 // private X server, and writes those SHEET names, by url or as a figure in braces, as PNGs to
 // OUTDIR/images, each also at scale 2 (NAME@2.png, every pixel a 2 x 2 block). OUTDIR/gtk.css
 // is SHEET, each {{include FILE}} in it replaced by FILE, every image named for both scales, each {{bevel FORM LIGHT BG DARK}} written as
@@ -209,9 +209,8 @@ void draw_arrows(Painter &p, GtkStyle *style, GtkStyle *menu) {
 
 // ---- The images the sheet uses ---------------------------------------------------------
 
-// How an image is painted: the gtk_paint_* call, and for the default button its two boxes.
-enum class Paint { kShadow, kButtonDefault, kBox, kCheck, kOption, kExtension, kSlider,
-                   kHline, kVline, kHandle };
+// How an image is painted: the gtk_paint_* call.
+enum class Paint { kShadow, kBox, kCheck, kOption, kSlider, kVline, kHandle };
 
 // The states an image is drawn in: each of the five, or normal and prelight (NAME-STATE);
 // or one state, the image named NAME alone.
@@ -222,7 +221,7 @@ struct Area {
 };
 
 // An image of the sheet: the figure painted at `at` on a `size` pixmap, with the detail and
-// shadow GTK+ 1.2's widget passes (`arg`: the tab's gap side, or the orientation), cut to
+// shadow GTK+ 1.2's widget passes (`arg`: the orientation), cut to
 // `crop` (none: the whole pixmap); clear where the figure leaves it alone if `transparent`.
 struct SheetImage {
   const char *name;
@@ -242,17 +241,10 @@ constexpr auto kIn = GTK_SHADOW_IN, kOut = GTK_SHADOW_OUT;
 constexpr auto kHorizontal = GTK_ORIENTATION_HORIZONTAL, kVertical = GTK_ORIENTATION_VERTICAL;
 
 constexpr SheetImage kSheetImages[] = {
-    // Bevel rings: 6 x 6, two pixels deep, for border-image slices of 2.
+    // Bevel rings, for what GTK cannot draw with inset shadows (a pop-over, whose tail
+    // takes the border's colours; a calendar): 6 x 6, two pixels deep, slices of 2.
     {"shadow-in", Paint::kShadow, States::kAll, 6, 6, true, nullptr, kIn, {0, 0, 6, 6}},
     {"shadow-out", Paint::kShadow, States::kAll, 6, 6, true, nullptr, kOut, {0, 0, 6, 6}},
-    {"shadow-etched-in", Paint::kShadow, States::kAll, 6, 6, true, nullptr,
-     GTK_SHADOW_ETCHED_IN, {0, 0, 6, 6}},
-    {"shadow-etched-out", Paint::kShadow, States::kAll, 6, 6, true, nullptr,
-     GTK_SHADOW_ETCHED_OUT, {0, 0, 6, 6}},
-    // The default button: GTK+ 1.2's sunken "buttondefault" box around the whole
-    // allocation, the button's own box two pixels inside it; 14 x 14 for slices of 6.
-    {"button-default", Paint::kButtonDefault, States::kAll, 14, 14, false, "button", kOut,
-     {4, 4, 6, 6}},
     // Indicators: a 10 x 10 field inside its two-pixel sunken frame, in the GTK 2 twin's
     // forms (the engine is built with them): the field of one held down (ACTIVE) in the
     // background, an insensitive one dimmed, a mixed one (GTK 2's etched shadow) with a bar
@@ -273,15 +265,6 @@ constexpr SheetImage kSheetImages[] = {
     {"radio-on", Paint::kOption, States::kAll, 13, 13, true, "radiobutton", kIn, {1, 1, 10, 10}},
     {"radio-mixed", Paint::kOption, States::kAll, 13, 13, true, "radiobutton",
      GTK_SHADOW_ETCHED_IN, {1, 1, 10, 10}},
-    // Tab frames, open towards the page: tab-top is a tab above its page.
-    {"tab-top", Paint::kExtension, States::kAll, 6, 6, true, "tab", kOut, {0, 0, 6, 6},
-     GTK_POS_BOTTOM},
-    {"tab-bottom", Paint::kExtension, States::kAll, 6, 6, true, "tab", kOut, {0, 0, 6, 6},
-     GTK_POS_TOP},
-    {"tab-left", Paint::kExtension, States::kAll, 6, 6, true, "tab", kOut, {0, 0, 6, 6},
-     GTK_POS_RIGHT},
-    {"tab-right", Paint::kExtension, States::kAll, 6, 6, true, "tab", kOut, {0, 0, 6, 6},
-     GTK_POS_LEFT},
     // A scale's slider, 31 x 11 across its trough, with its groove.
     {"scale-slider-horizontal", Paint::kSlider, States::kAll, 31, 11, false, "hscale", kOut,
      {0, 0, 31, 11}, kHorizontal},
@@ -289,9 +272,7 @@ constexpr SheetImage kSheetImages[] = {
      {0, 0, 11, 31}, kVertical},
     // The trough's dither, one tile of it.
     {"checker", Paint::kBox, States::kActive, 2, 2, false, "trough", kIn, {0, 0, 2, 2}},
-    // Separators: hline and vline, with their one-pixel ends, for border-image slices of 1.
-    {"separator-horizontal", Paint::kHline, States::kNormal, 4, 2, false, "hseparator",
-     GTK_SHADOW_NONE, {0, 0, 3, 0}},
+    // A combo box's groove: the vertical separator with its one-pixel ends, slices of 1.
     {"separator-vertical", Paint::kVline, States::kNormal, 2, 4, false, "vseparator",
      GTK_SHADOW_NONE, {0, 0, 0, 3}},
     // Grips: a paned gutter is the handle's figure without its ends, as tiles: across a
@@ -311,11 +292,6 @@ void paint(const SheetImage &i, GtkStyle *style, GtkStateType state, GdkPixmap *
     case Paint::kShadow:
       return gtk_paint_shadow(style, pix, state, i.shadow, nullptr, nullptr, d, a.x, a.y,
                               a.width, a.height);
-    case Paint::kButtonDefault:
-      gtk_paint_box(style, pix, GTK_STATE_NORMAL, GTK_SHADOW_IN, nullptr, nullptr,
-                    detail("buttondefault"), 0, 0, i.width, i.height);
-      return gtk_paint_box(style, pix, state, state == GTK_STATE_ACTIVE ? kIn : i.shadow,
-                           nullptr, nullptr, d, a.x, a.y, a.width, a.height);
     case Paint::kBox:
       return gtk_paint_box(style, pix, state, i.shadow, nullptr, nullptr, d, a.x, a.y, a.width,
                            a.height);
@@ -325,14 +301,9 @@ void paint(const SheetImage &i, GtkStyle *style, GtkStateType state, GdkPixmap *
     case Paint::kOption:
       return gtk_paint_option(style, pix, state, i.shadow, nullptr, nullptr, d, a.x, a.y,
                               a.width, a.height);
-    case Paint::kExtension:
-      return gtk_paint_extension(style, pix, state, i.shadow, nullptr, nullptr, d, a.x, a.y,
-                                 a.width, a.height, GtkPositionType(i.arg));
     case Paint::kSlider:
       return gtk_paint_slider(style, pix, state, i.shadow, nullptr, nullptr, d, a.x, a.y,
                               a.width, a.height, GtkOrientation(i.arg));
-    case Paint::kHline:
-      return gtk_paint_hline(style, pix, state, nullptr, nullptr, d, a.x, a.x + a.width, a.y);
     case Paint::kVline:
       return gtk_paint_vline(style, pix, state, nullptr, nullptr, d, a.y, a.y + a.height, a.x);
     case Paint::kHandle:
