@@ -658,6 +658,70 @@ std::string colour_block(const std::vector<SheetStyle> &styles, const std::vecto
   return block + "\n";
 }
 
+// SHEET's text with its includes, or false and why.
+bool read_sheet(const char *path, std::string *sheet, std::string *error) {
+  std::ifstream in(path);
+  std::stringstream source;
+  source << in.rdbuf();
+  if (!in) {
+    *error = std::string(path) + ": cannot be read";
+    return false;
+  }
+  if (!with_includes(source.str(), std::filesystem::path(path).parent_path(), sheet, error)) {
+    *error = std::string(path) + ": " + *error;
+    return false;
+  }
+  return true;
+}
+
+// OUTDIR/gtk.css through a file renamed into place; a figure the sheet shows only as
+// layers is not shipped as an image.
+bool write_sheet(const std::string &dir, const std::string &colours, const std::string &expanded,
+                 const std::set<std::string> &figures, bool narrow, std::string *error) {
+  const std::string path = dir + "/gtk.css";
+  std::ofstream out(path + ".new");
+  out << colours << with_scaled_images(with_tiled_edges(expanded, narrow ? "round" : "repeat"));
+  out.close();
+  if (!out || std::rename((path + ".new").c_str(), path.c_str()) != 0) {
+    *error = path + ": cannot be written";
+    return false;
+  }
+  std::error_code ignored;
+  for (const std::string &name : figures)
+    if (expanded.find("images/" + name + ".png") == std::string::npos)
+      for (const char *suffix : {".png", "@2.png"})
+        std::filesystem::remove(dir + "/images/" + name + suffix, ignored);
+  return true;
+}
+
+// The images and the sheet, drawn and written with the loaded theme; false and why, the
+// engine's messages included, where anything failed.
+bool write_theme(const brindle_gtk3::Theme &theme, const std::vector<Colour> &colours,
+                 const char *sheet_path, const std::string &sheet, const std::string &dir,
+                 bool narrow, const host::LogCapture &log, std::string *error) {
+  Painter painter(dir + "/images", sheet);
+  if (narrow) painter.narrow_rings();
+  draw_images(painter, theme.main, theme.menu);
+  if (!painter.ok()) *error = painter.error();
+  for (const host::LogCapture::Message &m : log.messages())
+    *error += (error->empty() ? "" : "\n") + m.domain + ": " + m.text;
+  if (!error->empty()) return false;
+
+  std::string expanded;
+  std::set<std::string> figures;
+  if (!expand_figures(sheet, painter, &expanded, &figures, error)) {
+    *error = std::string(sheet_path) + ": " + *error;
+    return false;
+  }
+  GtkStyle *const loaded[] = {theme.main, theme.menu, theme.tooltips};  // as kThemeStyles
+  std::vector<SheetStyle> styles;
+  for (std::size_t i = 0; i < std::size(loaded); ++i)
+    styles.push_back({brindle_gtk3::kThemeStyles[i].table_name,
+                      brindle_gtk3::kThemeStyles[i].prefix, loaded[i]});
+  return write_sheet(dir, colour_block(styles, colours, expanded), expanded, figures, narrow,
+                     error);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -669,21 +733,9 @@ int main(int argc, char **argv) {
   }
   const std::string dir = argv[3];
   std::vector<Colour> colours;
-  std::string error;
-  if (!read_table(argv[1], &colours, &error)) {
+  std::string sheet, error;
+  if (!read_table(argv[1], &colours, &error) || !read_sheet(argv[2], &sheet, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
-  std::ifstream sheet_in(argv[2]);
-  std::stringstream source;
-  source << sheet_in.rdbuf();
-  if (!sheet_in) {
-    std::fprintf(stderr, "%s: cannot be read\n", argv[2]);
-    return 1;
-  }
-  std::string sheet;
-  if (!with_includes(source.str(), std::filesystem::path(argv[2]).parent_path(), &sheet, &error)) {
-    std::fprintf(stderr, "%s: %s\n", argv[2], error.c_str());
     return 1;
   }
   // The folder's parents too: a build tree made by another generator than Ninja has none.
@@ -705,47 +757,10 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  GtkStyle *const loaded[] = {theme.main, theme.menu, theme.tooltips};  // as kThemeStyles
-  std::vector<SheetStyle> styles;
-  for (std::size_t i = 0; i < std::size(loaded); ++i)
-    styles.push_back({brindle_gtk3::kThemeStyles[i].table_name,
-                      brindle_gtk3::kThemeStyles[i].prefix, loaded[i]});
-
-  Painter painter(dir + "/images", sheet);
-  if (narrow) painter.narrow_rings();
-  draw_images(painter, theme.main, theme.menu);
-  int status = 0;
-  if (!painter.ok()) {
-    std::fprintf(stderr, "%s\n", painter.error().c_str());
-    status = 1;
-  }
-  for (const host::LogCapture::Message &m : log.messages()) {
-    std::fprintf(stderr, "%s: %s\n", m.domain.c_str(), m.text.c_str());
-    status = 1;
-  }
-  std::string expanded;
-  std::set<std::string> figures;
-  if (status == 0 && !expand_figures(sheet, painter, &expanded, &figures, &error)) {
-    std::fprintf(stderr, "%s: %s\n", argv[2], error.c_str());
-    status = 1;
-  }
-  if (status == 0) {
-    const std::string path = dir + "/gtk.css";
-    std::ofstream out(path + ".new");
-    out << colour_block(styles, colours, expanded) << with_scaled_images(with_tiled_edges(expanded, narrow ? "round" : "repeat"));
-    out.close();
-    if (!out || std::rename((path + ".new").c_str(), path.c_str()) != 0) {
-      std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
-      status = 1;
-    }
-    // A figure the sheet shows only as layers is not shipped as an image.
-    for (const std::string &name : figures)
-      if (expanded.find("images/" + name + ".png") == std::string::npos)
-        for (const char *suffix : {".png", "@2.png"})
-          std::filesystem::remove(dir + "/images/" + name + suffix, made);
-  }
+  const bool written = write_theme(theme, colours, argv[2], sheet, dir, narrow, log, &error);
+  if (!written) std::fprintf(stderr, "%s\n", error.c_str());
   brindle_gtk3::unload_theme(&theme);
   host::close_display();
   xvfb.stop();
-  return status;
+  return written ? 0 : 1;
 }
