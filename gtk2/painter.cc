@@ -52,15 +52,21 @@ bool thinner_than_frame(GtkStyle *style, gint width, gint height) {
          height < 2 * Wide{style_ythickness(style)};
 }
 
+// The size defaulted to the window's, and a frame thinner than its rings kept inside its
+// rectangle. False when nothing of the rectangle is drawn.
+bool fit_frame(GtkStyle *style, GdkWindow *window, GdkRectangle *&area, GdkRectangle *clip,
+               gint x, gint y, gint &width, gint &height) {
+  default_size(window, width, height);
+  return keep_inside(thinner_than_frame(style, width, height), area, clip, x, y, width, height);
+}
+
 void draw_shadow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                  GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                  const gchar *detail, gint x, gint y, gint width, gint height) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
-  default_size(window, width, height);
   GdkRectangle clip;
-  if (!keep_inside(thinner_than_frame(style, width, height), area, &clip, x, y, width, height))
-    return;
+  if (!fit_frame(style, window, area, &clip, x, y, width, height)) return;
   shadow_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
                 width, height);
 }
@@ -285,32 +291,22 @@ bool gap_leaves(GtkStyle *style, gint width, gint height, gint side, gint gap_x,
          Wide{gap_x} + gap_width > length;
 }
 
-void draw_box_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                  GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                  const gchar *detail, gint x, gint y, gint width, gint height,
-                  GtkPositionType gap_side, gint gap_x, gint gap_width) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
+// Both gap methods, told apart by their frame; a frame thinner than its rings, or a gap
+// that leaves its side, is kept inside the rectangle.
+template <GapFrame frame>
+void draw_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+              GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+              const gchar *detail, gint x, gint y, gint width, gint height,
+              GtkPositionType gap_side, gint gap_x, gint gap_width) {
+  const char *method = frame == GapFrame::box ? "draw_box_gap" : "draw_shadow_gap";
+  if (style == NULL) return BRINDLE_CHECK_FAILED(method, "style != NULL");
+  if (window == NULL) return BRINDLE_CHECK_FAILED(method, "window != NULL");
   default_size(window, width, height);
   GdkRectangle clip;
   const bool leaves = gap_leaves(style, width, height, enum_bits(gap_side), gap_x, gap_width);
   if (!keep_inside(leaves, area, &clip, x, y, width, height)) return;
-  box_gap_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
-                 width, height, enum_bits(gap_side), gap_x, gap_width);
-}
-
-void draw_shadow_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                     GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                     const gchar *detail, gint x, gint y, gint width, gint height,
-                     GtkPositionType gap_side, gint gap_x, gint gap_width) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
-  default_size(window, width, height);
-  GdkRectangle clip;
-  const bool leaves = gap_leaves(style, width, height, enum_bits(gap_side), gap_x, gap_width);
-  if (!keep_inside(leaves, area, &clip, x, y, width, height)) return;
-  shadow_gap_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail,
-                    x, y, width, height, enum_bits(gap_side), gap_x, gap_width);
+  gap_figure(frame, style, window, state_type, enum_bits(shadow_type), area, widget, detail, x,
+             y, width, height, enum_bits(gap_side), gap_x, gap_width);
 }
 
 void draw_extension(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
@@ -319,10 +315,8 @@ void draw_extension(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                     GtkPositionType gap_side) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
-  default_size(window, width, height);
   GdkRectangle clip;
-  if (!keep_inside(thinner_than_frame(style, width, height), area, &clip, x, y, width, height))
-    return;
+  if (!fit_frame(style, window, area, &clip, x, y, width, height)) return;
   extension_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x,
                    y, width, height, enum_bits(gap_side));
 }
@@ -334,10 +328,8 @@ void draw_diamond(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                   const gchar *detail, gint x, gint y, gint width, gint height) {
   BRINDLE_RETURN_IF_FAIL(style != NULL);
   BRINDLE_RETURN_IF_FAIL(window != NULL);
-  default_size(window, width, height);
   GdkRectangle clip;
-  if (!keep_inside(thinner_than_frame(style, width, height), area, &clip, x, y, width, height))
-    return;
+  if (!fit_frame(style, window, area, &clip, x, y, width, height)) return;
   diamond_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
                  to_gint(Wide{width} - 1), to_gint(Wide{height} - 1));
 }
@@ -579,10 +571,8 @@ void draw_slider(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   }
   // The centre line runs between the frame's edges, past both in a slider thinner than
   // its frame.
-  default_size(window, width, height);
   GdkRectangle clip;
-  if (!keep_inside(thinner_than_frame(style, width, height), area, &clip, x, y, width, height))
-    return;
+  if (!fit_frame(style, window, area, &clip, x, y, width, height)) return;
   slider_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
                 width, height, enum_bits(orientation));
 }
@@ -737,8 +727,8 @@ constexpr GtkStyleClass with_own_slots(GtkStyleClass klass) {
   klass.draw_flat_box = draw_flat_box;
   klass.draw_check = draw_check;
   klass.draw_option = draw_option;
-  klass.draw_shadow_gap = draw_shadow_gap;
-  klass.draw_box_gap = draw_box_gap;
+  klass.draw_shadow_gap = draw_gap<GapFrame::shadow>;
+  klass.draw_box_gap = draw_gap<GapFrame::box>;
   klass.draw_extension = draw_extension;
   klass.draw_focus = draw_focus;
   klass.draw_slider = draw_slider;

@@ -82,20 +82,11 @@ void paint_vline(QPainter *p, const Look &look, int y1, int y2, int x) {
   });
 }
 
-void paint_box_gap(QPainter *p, const Look &look, const QRect &r, GtkPositionType side,
-                   int gap_x, int gap_width) {
+void paint_gap(QPainter *p, const Look &look, brindle::GapFrame frame, const QRect &r,
+               GtkPositionType side, int gap_x, int gap_width) {
   on_canvas(p, look.palette, [&](GtkStyle *s, GdkWindow *w, Canvas &) {
-    brindle::box_gap_figure(s, w, look.state, look.shadow, nullptr, nullptr, detail_of(look),
-                            r.x(), r.y(), r.width(), r.height(), side, gap_x, gap_width);
-  });
-}
-
-void paint_shadow_gap(QPainter *p, const Look &look, const QRect &r, GtkPositionType side,
-                      int gap_x, int gap_width) {
-  on_canvas(p, look.palette, [&](GtkStyle *s, GdkWindow *w, Canvas &) {
-    brindle::shadow_gap_figure(s, w, look.state, look.shadow, nullptr, nullptr,
-                               detail_of(look), r.x(), r.y(), r.width(), r.height(), side,
-                               gap_x, gap_width);
+    brindle::gap_figure(frame, s, w, look.state, look.shadow, nullptr, nullptr, detail_of(look),
+                        r.x(), r.y(), r.width(), r.height(), side, gap_x, gap_width);
   });
 }
 

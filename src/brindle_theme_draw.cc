@@ -885,12 +885,11 @@ void paint_gap_strip(GtkStyle *style, GdkWindow *window, GtkStateType state_type
 
 }  // namespace
 
-void shadow_gap_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                       gint shadow, GdkRectangle *area, GtkWidget *widget, Detail detail,
-                       gint x, gint y, gint width, gint height, gint gap_side, gint gap_x,
-                       gint gap_width) {
-  brindle_hand_on_paint_shadow(style, window, state_type, shadow, area, widget, detail, x, y,
-                               width, height);
+void gap_figure(GapFrame frame, GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                gint shadow, GdkRectangle *area, GtkWidget *widget, Detail detail, gint x,
+                gint y, gint width, gint height, gint gap_side, gint gap_x, gint gap_width) {
+  (frame == GapFrame::box ? brindle_hand_on_paint_box : brindle_hand_on_paint_shadow)(
+      style, window, state_type, shadow, area, widget, detail, x, y, width, height);
   paint_gap_strip(style, window, state_type, area, widget, x, y, width, height, gap_side,
                   gap_x, gap_width);
 }
@@ -900,19 +899,9 @@ void shared::draw_shadow_gap(GtkStyle *style, GdkWindow *window, GtkStateType st
                              GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                              Detail detail, gint x, gint y, gint width, gint height,
                              GtkPositionType gap_side, gint gap_x, gint gap_width) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
-  shadow_gap_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail,
-                    x, y, width, height, enum_bits(gap_side), gap_x, gap_width);
-}
-
-void box_gap_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
-                    GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
-                    gint width, gint height, gint gap_side, gint gap_x, gint gap_width) {
-  brindle_hand_on_paint_box(style, window, state_type, shadow, area, widget, detail, x, y,
-                            width, height);
-  paint_gap_strip(style, window, state_type, area, widget, x, y, width, height, gap_side,
-                  gap_x, gap_width);
+  if (!arguments_ok(__func__, style, window)) return;
+  gap_figure(GapFrame::shadow, style, window, state_type, enum_bits(shadow_type), area, widget,
+             detail, x, y, width, height, enum_bits(gap_side), gap_x, gap_width);
 }
 
 [[gnu::flatten]]
@@ -920,10 +909,9 @@ void shared::draw_box_gap(GtkStyle *style, GdkWindow *window, GtkStateType state
                           GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                           Detail detail, gint x, gint y, gint width, gint height,
                           GtkPositionType gap_side, gint gap_x, gint gap_width) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
-  box_gap_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
-                 width, height, enum_bits(gap_side), gap_x, gap_width);
+  if (!arguments_ok(__func__, style, window)) return;
+  gap_figure(GapFrame::box, style, window, state_type, enum_bits(shadow_type), area, widget,
+             detail, x, y, width, height, enum_bits(gap_side), gap_x, gap_width);
 }
 
 // The whole side is opened but for its corners, which keep their frame.
