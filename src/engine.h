@@ -6,9 +6,12 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "call_frame.h"
+#include "hand_on.h"
 #include "toolkit.h"
 
 namespace brindle {
@@ -115,12 +118,40 @@ namespace shared {
 using BoxSlot = void(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                      GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                      Detail detail, gint x, gint y, gint width, gint height);
-BoxSlot draw_shadow, draw_diamond, draw_box, draw_flat_box, draw_check, draw_option, draw_tab;
-using GapSlot = void(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                     GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                     Detail detail, gint x, gint y, gint width, gint height,
-                     GtkPositionType gap_side, gint gap_x, gint gap_width);
-GapSlot draw_shadow_gap, draw_box_gap;
+BoxSlot draw_flat_box, draw_check, draw_option;
+
+// A method's name, carried into its check messages by the slots a template writes.
+template <std::size_t N>
+struct MethodName {
+  char text[N];
+  consteval MethodName(const char (&name)[N]) { std::copy_n(name, N, text); }
+};
+
+// A slot of GTK's box signature, and of the box's with a side or an orientation after it,
+// that checks its arguments and hands them to a figure, each enumeration as the int it
+// carries. The slots take the figure's body in (flatten): the call would cost a copy of
+// every argument.
+template <MethodName name, auto figure, typename... Enum>
+[[gnu::flatten]] void box_slot(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                               GtkShadowType shadow_type, GdkRectangle *area,
+                               GtkWidget *widget, Detail detail, gint x, gint y, gint width,
+                               gint height, Enum... side) {
+  if (!arguments_ok(name.text, style, window)) return;
+  figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y, width,
+         height, enum_bits(side)...);
+}
+
+// The gap slots, told apart by their frame.
+template <MethodName name, GapFrame frame>
+[[gnu::flatten]] void gap_slot(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                               GtkShadowType shadow_type, GdkRectangle *area,
+                               GtkWidget *widget, Detail detail, gint x, gint y, gint width,
+                               gint height, GtkPositionType gap_side, gint gap_x,
+                               gint gap_width) {
+  if (!arguments_ok(name.text, style, window)) return;
+  gap_figure(frame, style, window, state_type, enum_bits(shadow_type), area, widget, detail, x,
+             y, width, height, enum_bits(gap_side), gap_x, gap_width);
+}
 
 void draw_hline(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                 GdkRectangle *area, GtkWidget *widget, Detail detail, gint x1, gint x2,
@@ -138,15 +169,10 @@ void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 void draw_string(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                  GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
                  const gchar *string);
-void draw_extension(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                    GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                    Detail detail, gint x, gint y, gint width, gint height,
-                    GtkPositionType gap_side);
-using OrientedSlot = void(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                          GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                          Detail detail, gint x, gint y, gint width, gint height,
-                          GtkOrientation orientation);
-OrientedSlot draw_slider, draw_handle;
+void draw_handle(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                 Detail detail, gint x, gint y, gint width, gint height,
+                 GtkOrientation orientation);
 
 }  // namespace shared
 
@@ -157,20 +183,20 @@ OrientedSlot draw_slider, draw_handle;
 inline constexpr GtkStyleClass shared_figures = {
     .draw_hline = shared::draw_hline,
     .draw_vline = shared::draw_vline,
-    .draw_shadow = shared::draw_shadow,
+    .draw_shadow = shared::box_slot<"draw_shadow", shadow_figure>,
     .draw_polygon = shared::draw_polygon,
     .draw_arrow = shared::draw_arrow,
-    .draw_diamond = shared::draw_diamond,
+    .draw_diamond = shared::box_slot<"draw_diamond", diamond_figure>,
     .draw_string = shared::draw_string,
-    .draw_box = shared::draw_box,
+    .draw_box = shared::box_slot<"draw_box", box_figure>,
     .draw_flat_box = shared::draw_flat_box,
     .draw_check = shared::draw_check,
     .draw_option = shared::draw_option,
-    .draw_tab = shared::draw_tab,
-    .draw_shadow_gap = shared::draw_shadow_gap,
-    .draw_box_gap = shared::draw_box_gap,
-    .draw_extension = shared::draw_extension,
-    .draw_slider = shared::draw_slider,
+    .draw_tab = shared::box_slot<"draw_tab", brindle_hand_on_paint_box>,
+    .draw_shadow_gap = shared::gap_slot<"draw_shadow_gap", GapFrame::shadow>,
+    .draw_box_gap = shared::gap_slot<"draw_box_gap", GapFrame::box>,
+    .draw_extension = shared::box_slot<"draw_extension", extension_figure>,
+    .draw_slider = shared::box_slot<"draw_slider", slider_figure>,
     .draw_handle = shared::draw_handle,
 };
 #pragma GCC diagnostic pop
