@@ -6,8 +6,6 @@
 
 #include <gtk/gtk.h>
 
-#include <algorithm>
-#include <cstddef>
 #include <cstring>
 
 #include "call_frame.h"
@@ -119,13 +117,6 @@ using BoxSlot = void(GtkStyle *style, GdkWindow *window, GtkStateType state_type
                      GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                      Detail detail, gint x, gint y, gint width, gint height);
 BoxSlot draw_flat_box, draw_check, draw_option;
-
-// A method's name, carried into its check messages by the slots a template writes.
-template <std::size_t N>
-struct MethodName {
-  char text[N];
-  consteval MethodName(const char (&name)[N]) { std::copy_n(name, N, text); }
-};
 
 // A slot of GTK's box signature, and of the box's with a side or an orientation after it,
 // that checks its arguments and hands them to a figure, each enumeration as the int it
