@@ -52,17 +52,12 @@ bool thinner_than_frame(GtkStyle *style, gint width, gint height) {
          height < 2 * Wide{style_ythickness(style)};
 }
 
-void draw_shadow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                 const gchar *detail, gint x, gint y, gint width, gint height) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
+// The size defaulted to the window's, and a frame thinner than its rings kept inside its
+// rectangle. False when nothing of the rectangle is drawn.
+bool fit_frame(GtkStyle *style, GdkWindow *window, GdkRectangle *&area, GdkRectangle *clip,
+               gint x, gint y, gint &width, gint &height) {
   default_size(window, width, height);
-  GdkRectangle clip;
-  if (!keep_inside(thinner_than_frame(style, width, height), area, &clip, x, y, width, height))
-    return;
-  shadow_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
-                width, height);
+  return keep_inside(thinner_than_frame(style, width, height), area, clip, x, y, width, height);
 }
 
 // A tree view's row separator (a row-separator function's row, drawn with no detail):
@@ -285,61 +280,36 @@ bool gap_leaves(GtkStyle *style, gint width, gint height, gint side, gint gap_x,
          Wide{gap_x} + gap_width > length;
 }
 
-void draw_box_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                  GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                  const gchar *detail, gint x, gint y, gint width, gint height,
-                  GtkPositionType gap_side, gint gap_x, gint gap_width) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
+// The framed methods: a frame thinner than its rings is kept inside its rectangle. GTK 2's
+// rectangle of a diamond is the area it takes; GTK+ 1.2's figure reaches the far edges of
+// its rectangle, one pixel further (`reach`), and its inner lines cross in a small one.
+template <MethodName name, auto figure, Wide reach, typename... Enum>
+void draw_framed(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                 const gchar *detail, gint x, gint y, gint width, gint height, Enum... side) {
+  if (style == NULL) return BRINDLE_CHECK_FAILED(name.text, "style != NULL");
+  if (window == NULL) return BRINDLE_CHECK_FAILED(name.text, "window != NULL");
+  GdkRectangle clip;
+  if (!fit_frame(style, window, area, &clip, x, y, width, height)) return;
+  figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
+         to_gint(Wide{width} - reach), to_gint(Wide{height} - reach), enum_bits(side)...);
+}
+
+// The gap methods, told apart by their frame; a frame thinner than its rings, or a gap
+// that leaves its side, is kept inside the rectangle.
+template <MethodName name, GapFrame frame>
+void draw_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+              GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+              const gchar *detail, gint x, gint y, gint width, gint height,
+              GtkPositionType gap_side, gint gap_x, gint gap_width) {
+  if (style == NULL) return BRINDLE_CHECK_FAILED(name.text, "style != NULL");
+  if (window == NULL) return BRINDLE_CHECK_FAILED(name.text, "window != NULL");
   default_size(window, width, height);
   GdkRectangle clip;
   const bool leaves = gap_leaves(style, width, height, enum_bits(gap_side), gap_x, gap_width);
   if (!keep_inside(leaves, area, &clip, x, y, width, height)) return;
-  box_gap_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
-                 width, height, enum_bits(gap_side), gap_x, gap_width);
-}
-
-void draw_shadow_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                     GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                     const gchar *detail, gint x, gint y, gint width, gint height,
-                     GtkPositionType gap_side, gint gap_x, gint gap_width) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
-  default_size(window, width, height);
-  GdkRectangle clip;
-  const bool leaves = gap_leaves(style, width, height, enum_bits(gap_side), gap_x, gap_width);
-  if (!keep_inside(leaves, area, &clip, x, y, width, height)) return;
-  shadow_gap_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail,
-                    x, y, width, height, enum_bits(gap_side), gap_x, gap_width);
-}
-
-void draw_extension(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                    GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                    const gchar *detail, gint x, gint y, gint width, gint height,
-                    GtkPositionType gap_side) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
-  default_size(window, width, height);
-  GdkRectangle clip;
-  if (!keep_inside(thinner_than_frame(style, width, height), area, &clip, x, y, width, height))
-    return;
-  extension_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x,
-                   y, width, height, enum_bits(gap_side));
-}
-
-// GTK 2's rectangle is the area the diamond takes; GTK+ 1.2's figure reaches the far
-// edges of its rectangle, one pixel further, and its inner lines cross in a small one.
-void draw_diamond(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                  GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                  const gchar *detail, gint x, gint y, gint width, gint height) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
-  default_size(window, width, height);
-  GdkRectangle clip;
-  if (!keep_inside(thinner_than_frame(style, width, height), area, &clip, x, y, width, height))
-    return;
-  diamond_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
-                 to_gint(Wide{width} - 1), to_gint(Wide{height} - 1));
+  gap_figure(frame, style, window, state_type, enum_bits(shadow_type), area, widget, detail, x,
+             y, width, height, enum_bits(gap_side), gap_x, gap_width);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -486,6 +456,16 @@ bool shows_indicator(gint shadow_type, const gchar *detail) {
          shadow_type == GTK_SHADOW_ETCHED_IN;
 }
 
+// An indicator's field: its rectangle inset by the frame's thickness.
+struct Field {
+  Wide x, y, width, height;
+};
+Field indicator_field(GtkStyle *style, gint x, gint y, gint width, gint height) {
+  const Wide xt = style_xthickness(style);
+  const Wide yt = style_ythickness(style);
+  return {Wide{x} + xt, Wide{y} + yt, Wide{width} - 2 * xt, Wide{height} - 2 * yt};
+}
+
 // GTK 2 passes a checked check button as NORMAL: its frame takes the ACTIVE colours GTK+
 // 1.2 passed.
 void draw_check(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
@@ -500,19 +480,14 @@ void draw_check(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   if (detail_is(detail, "checkbutton") && shadow == GTK_SHADOW_IN &&
       state_type == GTK_STATE_NORMAL)
     state_type = GTK_STATE_ACTIVE;
-  const Wide xt = style_xthickness(style);
-  const Wide yt = style_ythickness(style);
-  const Wide fx = Wide{x} + xt;
-  const Wide fy = Wide{y} + yt;
-  const Wide fw = Wide{width} - 2 * xt;
-  const Wide fh = Wide{height} - 2 * yt;
-  if (fw < 0 || fh < 0) {  // the frame alone, clipped to the rectangle
+  const Field f = indicator_field(style, x, y, width, height);
+  if (f.width < 0 || f.height < 0) {  // the frame alone, clipped to the rectangle
     gtk_paint_shadow(style, window, state_type, GTK_SHADOW_IN, area, widget, detail, x, y,
                      width, height);
     return;
   }
-  check_figure(style, window, state_type, shadow, area, widget, detail, to_gint(fx),
-               to_gint(fy), to_gint(fw), to_gint(fh), look);
+  check_figure(style, window, state_type, shadow, area, widget, detail, to_gint(f.x),
+               to_gint(f.y), to_gint(f.width), to_gint(f.height), look);
 }
 
 // The radio figure inside the rectangle: GTK+ 1.2's rings reach one pixel beyond the
@@ -524,15 +499,11 @@ void draw_option(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   BRINDLE_RETURN_IF_FAIL(window != NULL);
   const gint shadow = enum_bits(shadow_type);
   if (width <= 0 || height <= 0 || !shows_indicator(shadow, detail)) return;
-  const Wide xt = style_xthickness(style);
-  const Wide yt = style_ythickness(style);
-  const Wide fx = Wide{x} + xt;
-  const Wide fy = Wide{y} + yt;
-  const Wide fw = Wide{width} - 2 * xt;
-  const Wide fh = Wide{height} - 2 * yt;
-  if (fw <= 0 || fh <= 0) return;
-  option_figure(style, window, state_type, shadow, area, widget, detail, to_gint(fx),
-                to_gint(fy), to_gint(fw), to_gint(fh), indicator_look(state_type, detail));
+  const Field f = indicator_field(style, x, y, width, height);
+  if (f.width <= 0 || f.height <= 0) return;
+  option_figure(style, window, state_type, shadow, area, widget, detail, to_gint(f.x),
+                to_gint(f.y), to_gint(f.width), to_gint(f.height),
+                indicator_look(state_type, detail));
 }
 
 // GTK 2's rectangle is the area the focus takes; GTK+ 1.2's outline passes through its
@@ -579,10 +550,8 @@ void draw_slider(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
   }
   // The centre line runs between the frame's edges, past both in a slider thinner than
   // its frame.
-  default_size(window, width, height);
   GdkRectangle clip;
-  if (!keep_inside(thinner_than_frame(style, width, height), area, &clip, x, y, width, height))
-    return;
+  if (!fit_frame(style, window, area, &clip, x, y, width, height)) return;
   slider_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
                 width, height, enum_bits(orientation));
 }
@@ -730,16 +699,16 @@ void draw_layout(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 // The shared figures and the twin's own methods.
 constexpr GtkStyleClass with_own_slots(GtkStyleClass klass) {
   klass.draw_hline = draw_hline;
-  klass.draw_shadow = draw_shadow;
+  klass.draw_shadow = draw_framed<"draw_shadow", shadow_figure, 0>;
   klass.draw_arrow = draw_arrow;
-  klass.draw_diamond = draw_diamond;
+  klass.draw_diamond = draw_framed<"draw_diamond", diamond_figure, 1>;
   klass.draw_box = draw_box;
   klass.draw_flat_box = draw_flat_box;
   klass.draw_check = draw_check;
   klass.draw_option = draw_option;
-  klass.draw_shadow_gap = draw_shadow_gap;
-  klass.draw_box_gap = draw_box_gap;
-  klass.draw_extension = draw_extension;
+  klass.draw_shadow_gap = draw_gap<"draw_shadow_gap", GapFrame::shadow>;
+  klass.draw_box_gap = draw_gap<"draw_box_gap", GapFrame::box>;
+  klass.draw_extension = draw_framed<"draw_extension", extension_figure, 0>;
   klass.draw_focus = draw_focus;
   klass.draw_slider = draw_slider;
   klass.draw_handle = draw_handle;

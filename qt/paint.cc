@@ -26,13 +26,20 @@ void on_canvas(QPainter *p, Palette palette, Draw draw) {
   draw(canvas.style(), canvas.window(), canvas);
 }
 
+// Draws a figure that takes the box's arguments over r, and those after them (a side, an
+// orientation, an indicator's look).
+template <typename Figure, typename... More>
+void paint_figure(QPainter *p, const Look &look, const QRect &r, Figure figure, More... more) {
+  on_canvas(p, look.palette, [&](GtkStyle *s, GdkWindow *w, Canvas &) {
+    figure(s, w, look.state, look.shadow, nullptr, nullptr, detail_of(look), r.x(), r.y(),
+           r.width(), r.height(), more...);
+  });
+}
+
 }  // namespace
 
 void paint_box(QPainter *p, const Look &look, const QRect &r) {
-  on_canvas(p, look.palette, [&](GtkStyle *s, GdkWindow *w, Canvas &) {
-    brindle::box_figure(s, w, look.state, look.shadow, nullptr, nullptr, detail_of(look), r.x(),
-                        r.y(), r.width(), r.height());
-  });
+  paint_figure(p, look, r, brindle::box_figure);
 }
 
 void paint_progress_trough(QPainter *p, const Look &look, const QRect &r) {
@@ -43,10 +50,7 @@ void paint_progress_trough(QPainter *p, const Look &look, const QRect &r) {
 }
 
 void paint_shadow(QPainter *p, const Look &look, const QRect &r) {
-  on_canvas(p, look.palette, [&](GtkStyle *s, GdkWindow *w, Canvas &) {
-    brindle::shadow_figure(s, w, look.state, look.shadow, nullptr, nullptr, detail_of(look),
-                           r.x(), r.y(), r.width(), r.height());
-  });
+  paint_figure(p, look, r, brindle::shadow_figure);
 }
 
 void paint_flat_box(QPainter *p, const Look &look, const QRect &r) {
@@ -82,42 +86,24 @@ void paint_vline(QPainter *p, const Look &look, int y1, int y2, int x) {
   });
 }
 
-void paint_box_gap(QPainter *p, const Look &look, const QRect &r, GtkPositionType side,
-                   int gap_x, int gap_width) {
+void paint_gap(QPainter *p, const Look &look, brindle::GapFrame frame, const QRect &r,
+               GtkPositionType side, int gap_x, int gap_width) {
   on_canvas(p, look.palette, [&](GtkStyle *s, GdkWindow *w, Canvas &) {
-    brindle::box_gap_figure(s, w, look.state, look.shadow, nullptr, nullptr, detail_of(look),
-                            r.x(), r.y(), r.width(), r.height(), side, gap_x, gap_width);
-  });
-}
-
-void paint_shadow_gap(QPainter *p, const Look &look, const QRect &r, GtkPositionType side,
-                      int gap_x, int gap_width) {
-  on_canvas(p, look.palette, [&](GtkStyle *s, GdkWindow *w, Canvas &) {
-    brindle::shadow_gap_figure(s, w, look.state, look.shadow, nullptr, nullptr,
-                               detail_of(look), r.x(), r.y(), r.width(), r.height(), side,
-                               gap_x, gap_width);
+    brindle::gap_figure(frame, s, w, look.state, look.shadow, nullptr, nullptr, detail_of(look),
+                        r.x(), r.y(), r.width(), r.height(), side, gap_x, gap_width);
   });
 }
 
 void paint_extension(QPainter *p, const Look &look, const QRect &r, GtkPositionType side) {
-  on_canvas(p, look.palette, [&](GtkStyle *s, GdkWindow *w, Canvas &) {
-    brindle::extension_figure(s, w, look.state, look.shadow, nullptr, nullptr,
-                              detail_of(look), r.x(), r.y(), r.width(), r.height(), side);
-  });
+  paint_figure(p, look, r, brindle::extension_figure, side);
 }
 
 void paint_slider(QPainter *p, const Look &look, const QRect &r, GtkOrientation orientation) {
-  on_canvas(p, look.palette, [&](GtkStyle *s, GdkWindow *w, Canvas &) {
-    brindle::slider_figure(s, w, look.state, look.shadow, nullptr, nullptr, detail_of(look),
-                           r.x(), r.y(), r.width(), r.height(), orientation);
-  });
+  paint_figure(p, look, r, brindle::slider_figure, orientation);
 }
 
 void paint_handle(QPainter *p, const Look &look, const QRect &r) {
-  on_canvas(p, look.palette, [&](GtkStyle *s, GdkWindow *w, Canvas &) {
-    brindle::handle_figure(s, w, look.state, look.shadow, nullptr, nullptr, detail_of(look),
-                           r.x(), r.y(), r.width(), r.height());
-  });
+  paint_figure(p, look, r, brindle::handle_figure);
 }
 
 void paint_lines(QPainter *p, const Look &look, const std::vector<QLine> &lines) {
@@ -142,19 +128,13 @@ void paint_grip(QPainter *p, const Look &look, const QRect &r, Qt::Corner corner
 
 // The look of the state (a pressed field, an insensitive mark) is the figure's own.
 void paint_check(QPainter *p, const Look &look, const QRect &field) {
-  on_canvas(p, look.palette, [&](GtkStyle *s, GdkWindow *w, Canvas &) {
-    brindle::check_figure(s, w, look.state, look.shadow, nullptr, nullptr, detail_of(look),
-                          field.x(), field.y(), field.width(), field.height(),
-                          brindle::indicator_look(look.state, look.detail));
-  });
+  paint_figure(p, look, field, brindle::check_figure,
+               brindle::indicator_look(look.state, look.detail));
 }
 
 void paint_option(QPainter *p, const Look &look, const QRect &r) {
-  on_canvas(p, look.palette, [&](GtkStyle *s, GdkWindow *w, Canvas &) {
-    brindle::option_figure(s, w, look.state, look.shadow, nullptr, nullptr, detail_of(look),
-                           r.x(), r.y(), r.width(), r.height(),
-                           brindle::indicator_look(look.state, look.detail));
-  });
+  paint_figure(p, look, r, brindle::option_figure,
+               brindle::indicator_look(look.state, look.detail));
 }
 
 void paint_arrow(QPainter *p, const Look &look, GtkArrowType arrow, const QRect &r) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "colours.h"
+#include "engine.h"
 
 namespace brindle_qt {
 
@@ -32,10 +33,8 @@ void paint_base(QPainter *p, Palette palette, GtkStateType state, const QRect &r
 void paint_focus(QPainter *p, const QRect &r);
 void paint_hline(QPainter *p, const Look &look, int x1, int x2, int y);
 void paint_vline(QPainter *p, const Look &look, int y1, int y2, int x);
-void paint_box_gap(QPainter *p, const Look &look, const QRect &r, GtkPositionType side,
-                   int gap_x, int gap_width);
-void paint_shadow_gap(QPainter *p, const Look &look, const QRect &r, GtkPositionType side,
-                      int gap_x, int gap_width);
+void paint_gap(QPainter *p, const Look &look, brindle::GapFrame frame, const QRect &r,
+               GtkPositionType side, int gap_x, int gap_width);
 void paint_extension(QPainter *p, const Look &look, const QRect &r, GtkPositionType side);
 void paint_slider(QPainter *p, const Look &look, const QRect &r, GtkOrientation orientation);
 void paint_handle(QPainter *p, const Look &look, const QRect &r);

@@ -215,7 +215,8 @@ bool Style::drawFrame(PrimitiveElement e, const QStyleOption *o, QPainter *p,
         gap_width = tab.height();
       }
       if (tab.isEmpty()) gap_width = 0;
-      paint_box_gap(p, look(normal, GTK_SHADOW_OUT, "notebook"), o->rect, side, gap_x, gap_width);
+      paint_gap(p, look(normal, GTK_SHADOW_OUT, "notebook"), brindle::GapFrame::box, o->rect,
+                side, gap_x, gap_width);
       return true;
     }
     default:
@@ -806,8 +807,9 @@ void Style::drawGroupBox(const QStyleOptionComplex *o, QPainter *p, const QWidge
     QRect open = label;
     if (g->subControls & SC_GroupBoxCheckBox) open = open.united(check);
     const bool gap = !g->text.isEmpty() || (g->subControls & SC_GroupBoxCheckBox);
-    paint_shadow_gap(p, look(GTK_STATE_NORMAL, GTK_SHADOW_ETCHED_IN, "frame"), frame, GTK_POS_TOP,
-                     open.x() - frame.x() - kThickness, gap ? open.width() + 2 * kThickness : 0);
+    paint_gap(p, look(GTK_STATE_NORMAL, GTK_SHADOW_ETCHED_IN, "frame"),
+              brindle::GapFrame::shadow, frame, GTK_POS_TOP, open.x() - frame.x() - kThickness,
+              gap ? open.width() + 2 * kThickness : 0);
   }
   if (o->subControls & SC_GroupBoxLabel && !g->text.isEmpty())
     drawItemText(p, label, Qt::AlignCenter | Qt::TextShowMnemonic, g->palette, enabled(o), g->text,

@@ -263,18 +263,6 @@ void shadow_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, 
   }
 }
 
-// The slots whose figure the GTK 2 twin also calls take the figure's body in (flatten):
-// the call would cost a copy of every argument.
-[[gnu::flatten]]
-void shared::draw_shadow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                         GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                         Detail detail, gint x, gint y, gint width, gint height) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
-  shadow_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
-                width, height);
-}
-
 // ---------------------------------------------------------------------------------------
 // Polygons and diamonds
 
@@ -446,16 +434,6 @@ void diamond_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
     draw_diamond_lines<&DiamondLine::out>(style, window, state_type, x, y, width, height);
 }
 
-[[gnu::flatten]]
-void shared::draw_diamond(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                          GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                          Detail detail, gint x, gint y, gint width, gint height) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
-  diamond_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
-                 width, height);
-}
-
 // ---------------------------------------------------------------------------------------
 // Text
 
@@ -577,16 +555,6 @@ void box_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gin
     fill_clipped(window, gc_of(style, Role::bg, state_type), area, x, y, width, height);
   brindle_hand_on_paint_shadow(style, window, state_type, shadow, area, widget, detail, x, y,
                                width, height);
-}
-
-[[gnu::flatten]]
-void shared::draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                      GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                      Detail detail, gint x, gint y, gint width, gint height) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
-  box_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
-             width, height);
 }
 
 void flat_box_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
@@ -885,45 +853,13 @@ void paint_gap_strip(GtkStyle *style, GdkWindow *window, GtkStateType state_type
 
 }  // namespace
 
-void shadow_gap_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                       gint shadow, GdkRectangle *area, GtkWidget *widget, Detail detail,
-                       gint x, gint y, gint width, gint height, gint gap_side, gint gap_x,
-                       gint gap_width) {
-  brindle_hand_on_paint_shadow(style, window, state_type, shadow, area, widget, detail, x, y,
-                               width, height);
+void gap_figure(GapFrame frame, GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                gint shadow, GdkRectangle *area, GtkWidget *widget, Detail detail, gint x,
+                gint y, gint width, gint height, gint gap_side, gint gap_x, gint gap_width) {
+  (frame == GapFrame::box ? brindle_hand_on_paint_box : brindle_hand_on_paint_shadow)(
+      style, window, state_type, shadow, area, widget, detail, x, y, width, height);
   paint_gap_strip(style, window, state_type, area, widget, x, y, width, height, gap_side,
                   gap_x, gap_width);
-}
-
-[[gnu::flatten]]
-void shared::draw_shadow_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                             GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                             Detail detail, gint x, gint y, gint width, gint height,
-                             GtkPositionType gap_side, gint gap_x, gint gap_width) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
-  shadow_gap_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail,
-                    x, y, width, height, enum_bits(gap_side), gap_x, gap_width);
-}
-
-void box_gap_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
-                    GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
-                    gint width, gint height, gint gap_side, gint gap_x, gint gap_width) {
-  brindle_hand_on_paint_box(style, window, state_type, shadow, area, widget, detail, x, y,
-                            width, height);
-  paint_gap_strip(style, window, state_type, area, widget, x, y, width, height, gap_side,
-                  gap_x, gap_width);
-}
-
-[[gnu::flatten]]
-void shared::draw_box_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                          GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                          Detail detail, gint x, gint y, gint width, gint height,
-                          GtkPositionType gap_side, gint gap_x, gint gap_width) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
-  box_gap_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
-                 width, height, enum_bits(gap_side), gap_x, gap_width);
 }
 
 // The whole side is opened but for its corners, which keep their frame.
@@ -954,17 +890,6 @@ void extension_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_typ
   }
 }
 
-[[gnu::flatten]]
-void shared::draw_extension(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                            GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                            Detail detail, gint x, gint y, gint width, gint height,
-                            GtkPositionType gap_side) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
-  extension_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x,
-                   y, width, height, enum_bits(gap_side));
-}
-
 // ---------------------------------------------------------------------------------------
 // Focus rectangle and option-menu tab
 
@@ -980,15 +905,6 @@ void focus_figure(GtkStyle *style, GdkWindow *window, GdkRectangle *area,
   GdkGC *black = gc_of(style, Role::black, normal);
   ClipScope clip(area, {black}, Extent{x, y, w + 1, h + 1});
   draw_rectangle(window, black, false, x, y, w, h);
-}
-
-void shared::draw_tab(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                      GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                      Detail detail, gint x, gint y, gint width, gint height) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
-  brindle_hand_on_paint_box(style, window, state_type, enum_bits(shadow_type), area, widget,
-                            detail, x, y, width, height);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1012,17 +928,6 @@ void slider_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, 
   else
     hline_groove(style, window, state_type, area, to_gint(ox + xt),
                  to_gint(ox + width - xt - 1), to_gint(oy + height / 2));
-}
-
-[[gnu::flatten]]
-void shared::draw_slider(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                         GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                         Detail detail, gint x, gint y, gint width, gint height,
-                         GtkOrientation orientation) {
-  BRINDLE_RETURN_IF_FAIL(style != NULL);
-  BRINDLE_RETURN_IF_FAIL(window != NULL);
-  slider_figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y,
-                width, height, enum_bits(orientation));
 }
 
 // Ridges across the inner rectangle, clipped to it alone: in every period of three

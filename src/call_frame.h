@@ -44,6 +44,13 @@ consteval const char *base_name(const char *path) {
     }                                       \
   } while (0)
 
+// A method's name, carried into its check messages by the methods a template writes.
+template <std::size_t N>
+struct MethodName {
+  char text[N];
+  consteval MethodName(const char (&name)[N]) { std::copy_n(name, N, text); }
+};
+
 // Coordinates are worked out in 64 bits, so that no value a caller passes can overflow,
 // and handed to GDK taken to its argument's width, as a C int would carry them.
 using Wide = long long;

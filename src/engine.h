@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "call_frame.h"
+#include "hand_on.h"
 #include "toolkit.h"
 
 namespace brindle {
@@ -24,19 +25,12 @@ bool arguments_ok(const char *method, const GtkStyle *style, const GdkWindow *wi
 // The figures behind the slots a toolkit's own methods wrap, for arguments the method has
 // checked. They take the caller's enumerations as the ints they carry: a C caller may pass
 // any int, and C++ may not pass such a value on as the enumeration.
-void shadow_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
-                   GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
-                   gint width, gint height);
-void diamond_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
-                    GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
-                    gint width, gint height);
-void box_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
-                GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
-                gint width, gint height);
+using BoxFigure = void(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                       gint shadow, GdkRectangle *area, GtkWidget *widget, Detail detail,
+                       gint x, gint y, gint width, gint height);
+BoxFigure shadow_figure, diamond_figure, box_figure, handle_figure;
 // A progress bar's trough, for a box whose size is resolved.
-void progress_trough_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                            gint shadow, GdkRectangle *area, GtkWidget *widget, Detail detail,
-                            gint x, gint y, gint width, gint height);
+BoxFigure progress_trough_figure;
 void flat_box_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                      GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
                      gint width, gint height);
@@ -93,13 +87,11 @@ void draw_mark_triangle(GdkWindow *window, const MarkPen &pen, GdkRectangle *are
 void arrow_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
                   GdkRectangle *area, GtkWidget *widget, Detail detail, gint arrow_type,
                   gint fill, gint x, gint y, gint width, gint height);
-void shadow_gap_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                       gint shadow, GdkRectangle *area, GtkWidget *widget, Detail detail,
-                       gint x, gint y, gint width, gint height, gint gap_side, gint gap_x,
-                       gint gap_width);
-void box_gap_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
-                    GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
-                    gint width, gint height, gint gap_side, gint gap_x, gint gap_width);
+// A frame open on one side for a gap: a shadow's frame or a box's, with the gap's strip.
+enum class GapFrame : unsigned char { shadow, box };
+void gap_figure(GapFrame frame, GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                gint shadow, GdkRectangle *area, GtkWidget *widget, Detail detail, gint x,
+                gint y, gint width, gint height, gint gap_side, gint gap_x, gint gap_width);
 void extension_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                       gint shadow, GdkRectangle *area, GtkWidget *widget, Detail detail,
                       gint x, gint y, gint width, gint height, gint gap_side);
@@ -109,9 +101,6 @@ void focus_figure(GtkStyle *style, GdkWindow *window, GdkRectangle *area, GtkWid
 void slider_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
                    GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
                    gint width, gint height, gint orientation);
-void handle_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type, gint shadow,
-                   GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
-                   gint width, gint height);
 
 // A resize grip in the bevels' colours: diagonal ridges, each a light line above two dark
 // ones, across the corner named, four pixels apart, inside the grip's rectangle. GTK+ 1.2
@@ -124,15 +113,43 @@ void grip_figure(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 // The methods of the slots both toolkits share, with GTK's signatures.
 namespace shared {
 
+using BoxSlot = void(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                     GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
+                     Detail detail, gint x, gint y, gint width, gint height);
+BoxSlot draw_flat_box, draw_check, draw_option;
+
+// A slot of GTK's box signature, and of the box's with a side or an orientation after it,
+// that checks its arguments and hands them to a figure, each enumeration as the int it
+// carries. The slots take the figure's body in (flatten): the call would cost a copy of
+// every argument.
+template <MethodName name, auto figure, typename... Enum>
+[[gnu::flatten]] void box_slot(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                               GtkShadowType shadow_type, GdkRectangle *area,
+                               GtkWidget *widget, Detail detail, gint x, gint y, gint width,
+                               gint height, Enum... side) {
+  if (!arguments_ok(name.text, style, window)) return;
+  figure(style, window, state_type, enum_bits(shadow_type), area, widget, detail, x, y, width,
+         height, enum_bits(side)...);
+}
+
+// The gap slots, told apart by their frame.
+template <MethodName name, GapFrame frame>
+[[gnu::flatten]] void gap_slot(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
+                               GtkShadowType shadow_type, GdkRectangle *area,
+                               GtkWidget *widget, Detail detail, gint x, gint y, gint width,
+                               gint height, GtkPositionType gap_side, gint gap_x,
+                               gint gap_width) {
+  if (!arguments_ok(name.text, style, window)) return;
+  gap_figure(frame, style, window, state_type, enum_bits(shadow_type), area, widget, detail, x,
+             y, width, height, enum_bits(gap_side), gap_x, gap_width);
+}
+
 void draw_hline(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                 GdkRectangle *area, GtkWidget *widget, Detail detail, gint x1, gint x2,
                 gint y);
 void draw_vline(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                 GdkRectangle *area, GtkWidget *widget, Detail detail, gint y1, gint y2,
                 gint x);
-void draw_shadow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                 Detail detail, gint x, gint y, gint width, gint height);
 void draw_polygon(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                   GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                   Detail detail, GdkPoint *points, gint npoints, gint fill);
@@ -140,43 +157,9 @@ void draw_arrow(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                 Detail detail, GtkArrowType arrow_type, gint fill, gint x, gint y,
                 gint width, gint height);
-void draw_diamond(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                  GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                  Detail detail, gint x, gint y, gint width, gint height);
 void draw_string(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                  GdkRectangle *area, GtkWidget *widget, Detail detail, gint x, gint y,
                  const gchar *string);
-void draw_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-              GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-              Detail detail, gint x, gint y, gint width, gint height);
-void draw_flat_box(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                   GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                   Detail detail, gint x, gint y, gint width, gint height);
-void draw_check(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                Detail detail, gint x, gint y, gint width, gint height);
-void draw_option(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                 Detail detail, gint x, gint y, gint width, gint height);
-void draw_tab(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-              GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-              Detail detail, gint x, gint y, gint width, gint height);
-void draw_shadow_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                     GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                     Detail detail, gint x, gint y, gint width, gint height,
-                     GtkPositionType gap_side, gint gap_x, gint gap_width);
-void draw_box_gap(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                  GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                  Detail detail, gint x, gint y, gint width, gint height,
-                  GtkPositionType gap_side, gint gap_x, gint gap_width);
-void draw_extension(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                    GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                    Detail detail, gint x, gint y, gint width, gint height,
-                    GtkPositionType gap_side);
-void draw_slider(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
-                 GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
-                 Detail detail, gint x, gint y, gint width, gint height,
-                 GtkOrientation orientation);
 void draw_handle(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
                  GtkShadowType shadow_type, GdkRectangle *area, GtkWidget *widget,
                  Detail detail, gint x, gint y, gint width, gint height,
@@ -191,20 +174,20 @@ void draw_handle(GtkStyle *style, GdkWindow *window, GtkStateType state_type,
 inline constexpr GtkStyleClass shared_figures = {
     .draw_hline = shared::draw_hline,
     .draw_vline = shared::draw_vline,
-    .draw_shadow = shared::draw_shadow,
+    .draw_shadow = shared::box_slot<"draw_shadow", shadow_figure>,
     .draw_polygon = shared::draw_polygon,
     .draw_arrow = shared::draw_arrow,
-    .draw_diamond = shared::draw_diamond,
+    .draw_diamond = shared::box_slot<"draw_diamond", diamond_figure>,
     .draw_string = shared::draw_string,
-    .draw_box = shared::draw_box,
+    .draw_box = shared::box_slot<"draw_box", box_figure>,
     .draw_flat_box = shared::draw_flat_box,
     .draw_check = shared::draw_check,
     .draw_option = shared::draw_option,
-    .draw_tab = shared::draw_tab,
-    .draw_shadow_gap = shared::draw_shadow_gap,
-    .draw_box_gap = shared::draw_box_gap,
-    .draw_extension = shared::draw_extension,
-    .draw_slider = shared::draw_slider,
+    .draw_tab = shared::box_slot<"draw_tab", brindle_hand_on_paint_box>,
+    .draw_shadow_gap = shared::gap_slot<"draw_shadow_gap", GapFrame::shadow>,
+    .draw_box_gap = shared::gap_slot<"draw_box_gap", GapFrame::box>,
+    .draw_extension = shared::box_slot<"draw_extension", extension_figure>,
+    .draw_slider = shared::box_slot<"draw_slider", slider_figure>,
     .draw_handle = shared::draw_handle,
 };
 #pragma GCC diagnostic pop

@@ -60,21 +60,25 @@ class Boxes : public EngineTest {
 
 // ---- Default branch ---------------------------------------------------------------------
 
+// A raised button of 10 x 7 at (2, 1), and a box with a background pixmap drawn into a
+// pixmap, which is filled flat.
+const std::vector<std::string> kRaisedButton = {
+    "..............",
+    "..LLLLLLLLLK..",
+    "..LBBBBBBBBK..",
+    "..LBBBBBBBDK..",
+    "..LBBBBBBBDK..",
+    "..LBBBBBBBDK..",
+    "..LBDDDDDDDK..",
+    "..KKKKKKKKKK..",
+    "..............",
+};
+
 TEST_F(Boxes, ARaisedButton) {
   GdkWindow *win = make_window(14, 9);
   gtk_paint_box(style, win, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, nullptr,
                 detail_of("button"), 2, 1, 10, 7);
-  EXPECT_EQ(picture(win, 14, 9), lines({
-                                     "..............",
-                                     "..LLLLLLLLLK..",
-                                     "..LBBBBBBBBK..",
-                                     "..LBBBBBBBDK..",
-                                     "..LBBBBBBBDK..",
-                                     "..LBBBBBBBDK..",
-                                     "..LBDDDDDDDK..",
-                                     "..KKKKKKKKKK..",
-                                     "..............",
-                                 }));
+  EXPECT_EQ(picture(win, 14, 9), lines(kRaisedButton));
 }
 
 // GTK lays the pixmap over the box, the frame comes on top; into a pixmap the box is
@@ -97,17 +101,7 @@ TEST_F(Boxes, ABackgroundPixmapOnAWindowAndOnAPixmap) {
                                                        "..KKKKKKKKKK..",
                                                        "..............",
                                                    }));
-  EXPECT_EQ(picture(pix, 14, 9, GTK_STATE_ACTIVE), lines({
-                                                       "..............",
-                                                       "..LLLLLLLLLK..",
-                                                       "..LBBBBBBBBK..",
-                                                       "..LBBBBBBBDK..",
-                                                       "..LBBBBBBBDK..",
-                                                       "..LBBBBBBBDK..",
-                                                       "..LBDDDDDDDK..",
-                                                       "..KKKKKKKKKK..",
-                                                       "..............",
-                                                   }));
+  EXPECT_EQ(picture(pix, 14, 9, GTK_STATE_ACTIVE), lines(kRaisedButton));
 }
 
 struct DefaultCase {
