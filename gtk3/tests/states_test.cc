@@ -581,6 +581,90 @@ TEST(Gtk3States, AHeaderBarWindowShowsItsFrameAndWhetherItHasTheFocus) {
   gtk_widget_destroy(window);
 }
 
+// Editors put a flat close button with an icon in each tab and take its padding away with
+// CSS of their own; under the pointer its raised ring must still stand two pixels clear of
+// the icon, as with the theme's padding, whether the icon is the button's child or given
+// by gtk_button_set_image.
+TEST(Gtk3States, ATabsCloseButtonKeepsItsRingClearOfItsIcon) {
+  constexpr guint32 kIcon = 0xff00ff;
+  constexpr int kSize = 16;
+  const struct Case {
+    const char *name;
+    bool set_image, no_padding;
+  } cases[] = {
+      {"child icon", false, false},
+      {"child icon, no padding", false, true},
+      {"gtk_button_set_image", true, false},
+      {"gtk_button_set_image, no padding", true, true},
+  };
+  GdkPixbuf *pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, kSize, kSize);
+  gdk_pixbuf_fill(pixbuf, kIcon << 8 | 0xff);
+  GtkCssProvider *no_padding = gtk_css_provider_new();
+  gtk_css_provider_load_from_data(no_padding, "* { padding: 0; outline-width: 0; }", -1,
+                                  nullptr);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_move(GTK_WINDOW(window), 20, 20);
+    GtkWidget *notebook = gtk_notebook_new();
+    GtkWidget *tab = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
+    add(tab, gtk_label_new("notes.txt"));
+    GtkWidget *close = add(tab, gtk_button_new());
+    gtk_button_set_relief(GTK_BUTTON(close), GTK_RELIEF_NONE);
+    GtkWidget *icon = gtk_image_new_from_pixbuf(pixbuf);
+    if (c.set_image) {
+      gtk_button_set_always_show_image(GTK_BUTTON(close), TRUE);
+      gtk_button_set_image(GTK_BUTTON(close), icon);
+    } else {
+      gtk_container_add(GTK_CONTAINER(close), icon);
+    }
+    if (c.no_padding)
+      gtk_style_context_add_provider(gtk_widget_get_style_context(close),
+                                     GTK_STYLE_PROVIDER(no_padding),
+                                     GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    gtk_widget_show_all(tab);
+    gtk_notebook_append_page(GTK_NOTEBOOK(notebook), gtk_label_new("Text"), tab);
+    gtk_container_add(GTK_CONTAINER(window), notebook);
+    gtk_widget_show_all(window);
+    ASSERT_TRUE(wait_for([&] { return gtk_widget_get_mapped(close); }));
+    point_at(close);
+    run_for(200);
+    const Picture p = picture_of(close);
+    // The icon's extent, and the ring as the box the icon's colour is missing from.
+    int left = p.width, right = -1, top = p.height, bottom = -1;
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x)
+        if (p.at(x, y) == kIcon)
+          left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+          bottom = std::max(bottom, y);
+    ASSERT_EQ(right - left + 1, kSize);
+    ASSERT_EQ(bottom - top + 1, kSize);
+    const int ring_left = left - 2, ring_right = right + 2;
+    const int ring_top = top - 2, ring_bottom = bottom + 2;
+    ASSERT_GE(ring_left, 0);
+    ASSERT_GE(ring_top, 0);
+    ASSERT_LT(ring_right, p.width);
+    ASSERT_LT(ring_bottom, p.height);
+    for (int x = ring_left; x < ring_right; ++x) {
+      EXPECT_EQ(p.at(x, ring_top), kWhite) << "top, x " << x << ": " << hex(p.at(x, ring_top));
+      EXPECT_NE(p.at(x, ring_top + 1), kIcon) << "top, x " << x;
+    }
+    for (int x = ring_left; x <= ring_right; ++x)
+      EXPECT_EQ(p.at(x, ring_bottom), kBlack) << "bottom, x " << x << ": "
+                                               << hex(p.at(x, ring_bottom));
+    for (int y = ring_top; y < ring_bottom; ++y)
+      EXPECT_EQ(p.at(ring_left, y), kWhite) << "left, y " << y << ": "
+                                             << hex(p.at(ring_left, y));
+    for (int y = ring_top; y <= ring_bottom; ++y)
+      EXPECT_EQ(p.at(ring_right, y), kBlack) << "right, y " << y << ": "
+                                              << hex(p.at(ring_right, y));
+    gtk_widget_destroy(window);
+    run_for(100);
+  }
+  g_object_unref(no_padding);
+  g_object_unref(pixbuf);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
