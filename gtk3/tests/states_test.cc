@@ -665,6 +665,42 @@ TEST(Gtk3States, ATabsCloseButtonKeepsItsRingClearOfItsIcon) {
   g_object_unref(pixbuf);
 }
 
+// A download or a search shows its progress in an entry while the entry's text stays
+// there: the text must stay readable at any fraction, and the progress must show.
+TEST(Gtk3States, AnEntrysProgressLeavesItsTextReadable) {
+  const struct Case {
+    double fraction;
+    bool icon;
+  } cases[] = {{1.0, false}, {0.5, false}, {1.0, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE("fraction " + std::to_string(c.fraction) + (c.icon ? ", icon" : ""));
+    GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_move(GTK_WINDOW(window), 20, 20);
+    GtkWidget *entry = gtk_entry_new();
+    gtk_entry_set_text(GTK_ENTRY(entry), "WWWW MMMM WWWW");
+    gtk_entry_set_progress_fraction(GTK_ENTRY(entry), c.fraction);
+    if (c.icon)
+      gtk_entry_set_icon_from_icon_name(GTK_ENTRY(entry), GTK_ENTRY_ICON_SECONDARY,
+                                        "edit-clear-symbolic");
+    gtk_container_add(GTK_CONTAINER(window), entry);
+    gtk_widget_show_all(window);
+    ASSERT_TRUE(wait_for([&] { return gtk_widget_get_mapped(entry); }));
+    gtk_editable_select_region(GTK_EDITABLE(entry), 0, 0);  // focused, all its text selected
+    run_for(200);
+    const Picture whole = picture_of(entry);
+    // Inside the sunken ring and the text's margins.
+    Picture inside{whole.width - 8, whole.height - 8, {}};
+    for (int y = 4; y < whole.height - 4; ++y)
+      for (int x = 4; x < whole.width - 4; ++x) inside.pixels.push_back(whole.at(x, y));
+    const Ink text = ink_of(inside);
+    EXPECT_EQ(text.ink, kBlack) << hex(text.ink);
+    EXPECT_GE(text.ratio, 4.5) << hex(text.ink) << " on " << hex(text.fill);
+    EXPECT_TRUE(ink_of(whole).colours.count(kSelection)) << "no progress to be seen";
+    gtk_widget_destroy(window);
+    run_for(100);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
