@@ -581,6 +581,126 @@ TEST(Gtk3States, AHeaderBarWindowShowsItsFrameAndWhetherItHasTheFocus) {
   gtk_widget_destroy(window);
 }
 
+// Editors put a flat close button with an icon in each tab and take its padding away with
+// CSS of their own; under the pointer its raised ring must still stand two pixels clear of
+// the icon, as with the theme's padding, whether the icon is the button's child or given
+// by gtk_button_set_image.
+TEST(Gtk3States, ATabsCloseButtonKeepsItsRingClearOfItsIcon) {
+  constexpr guint32 kIcon = 0xff00ff;
+  constexpr int kSize = 16;
+  const struct Case {
+    const char *name;
+    bool set_image, no_padding;
+  } cases[] = {
+      {"child icon", false, false},
+      {"child icon, no padding", false, true},
+      {"gtk_button_set_image", true, false},
+      {"gtk_button_set_image, no padding", true, true},
+  };
+  GdkPixbuf *pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, kSize, kSize);
+  gdk_pixbuf_fill(pixbuf, kIcon << 8 | 0xff);
+  GtkCssProvider *no_padding = gtk_css_provider_new();
+  gtk_css_provider_load_from_data(no_padding, "* { padding: 0; outline-width: 0; }", -1,
+                                  nullptr);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_move(GTK_WINDOW(window), 20, 20);
+    GtkWidget *notebook = gtk_notebook_new();
+    GtkWidget *tab = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
+    add(tab, gtk_label_new("notes.txt"));
+    GtkWidget *close = add(tab, gtk_button_new());
+    gtk_button_set_relief(GTK_BUTTON(close), GTK_RELIEF_NONE);
+    GtkWidget *icon = gtk_image_new_from_pixbuf(pixbuf);
+    if (c.set_image) {
+      gtk_button_set_always_show_image(GTK_BUTTON(close), TRUE);
+      gtk_button_set_image(GTK_BUTTON(close), icon);
+    } else {
+      gtk_container_add(GTK_CONTAINER(close), icon);
+    }
+    if (c.no_padding)
+      gtk_style_context_add_provider(gtk_widget_get_style_context(close),
+                                     GTK_STYLE_PROVIDER(no_padding),
+                                     GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    gtk_widget_show_all(tab);
+    gtk_notebook_append_page(GTK_NOTEBOOK(notebook), gtk_label_new("Text"), tab);
+    gtk_container_add(GTK_CONTAINER(window), notebook);
+    gtk_widget_show_all(window);
+    ASSERT_TRUE(wait_for([&] { return gtk_widget_get_mapped(close); }));
+    point_at(close);
+    run_for(200);
+    const Picture p = picture_of(close);
+    // The icon's extent, and the ring as the box the icon's colour is missing from.
+    int left = p.width, right = -1, top = p.height, bottom = -1;
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x)
+        if (p.at(x, y) == kIcon)
+          left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+          bottom = std::max(bottom, y);
+    ASSERT_EQ(right - left + 1, kSize);
+    ASSERT_EQ(bottom - top + 1, kSize);
+    const int ring_left = left - 2, ring_right = right + 2;
+    const int ring_top = top - 2, ring_bottom = bottom + 2;
+    ASSERT_GE(ring_left, 0);
+    ASSERT_GE(ring_top, 0);
+    ASSERT_LT(ring_right, p.width);
+    ASSERT_LT(ring_bottom, p.height);
+    for (int x = ring_left; x < ring_right; ++x) {
+      EXPECT_EQ(p.at(x, ring_top), kWhite) << "top, x " << x << ": " << hex(p.at(x, ring_top));
+      EXPECT_NE(p.at(x, ring_top + 1), kIcon) << "top, x " << x;
+    }
+    for (int x = ring_left; x <= ring_right; ++x)
+      EXPECT_EQ(p.at(x, ring_bottom), kBlack) << "bottom, x " << x << ": "
+                                               << hex(p.at(x, ring_bottom));
+    for (int y = ring_top; y < ring_bottom; ++y)
+      EXPECT_EQ(p.at(ring_left, y), kWhite) << "left, y " << y << ": "
+                                             << hex(p.at(ring_left, y));
+    for (int y = ring_top; y <= ring_bottom; ++y)
+      EXPECT_EQ(p.at(ring_right, y), kBlack) << "right, y " << y << ": "
+                                              << hex(p.at(ring_right, y));
+    gtk_widget_destroy(window);
+    run_for(100);
+  }
+  g_object_unref(no_padding);
+  g_object_unref(pixbuf);
+}
+
+// A download or a search shows its progress in an entry while the entry's text stays
+// there: the text must stay readable at any fraction, and the progress must show.
+TEST(Gtk3States, AnEntrysProgressLeavesItsTextReadable) {
+  const struct Case {
+    double fraction;
+    bool icon;
+  } cases[] = {{1.0, false}, {0.5, false}, {1.0, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE("fraction " + std::to_string(c.fraction) + (c.icon ? ", icon" : ""));
+    GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_move(GTK_WINDOW(window), 20, 20);
+    GtkWidget *entry = gtk_entry_new();
+    gtk_entry_set_text(GTK_ENTRY(entry), "WWWW MMMM WWWW");
+    gtk_entry_set_progress_fraction(GTK_ENTRY(entry), c.fraction);
+    if (c.icon)
+      gtk_entry_set_icon_from_icon_name(GTK_ENTRY(entry), GTK_ENTRY_ICON_SECONDARY,
+                                        "edit-clear-symbolic");
+    gtk_container_add(GTK_CONTAINER(window), entry);
+    gtk_widget_show_all(window);
+    ASSERT_TRUE(wait_for([&] { return gtk_widget_get_mapped(entry); }));
+    gtk_editable_select_region(GTK_EDITABLE(entry), 0, 0);  // focused, all its text selected
+    run_for(200);
+    const Picture whole = picture_of(entry);
+    // Inside the sunken ring and the text's margins.
+    Picture inside{whole.width - 8, whole.height - 8, {}};
+    for (int y = 4; y < whole.height - 4; ++y)
+      for (int x = 4; x < whole.width - 4; ++x) inside.pixels.push_back(whole.at(x, y));
+    const Ink text = ink_of(inside);
+    EXPECT_EQ(text.ink, kBlack) << hex(text.ink);
+    EXPECT_GE(text.ratio, 4.5) << hex(text.ink) << " on " << hex(text.fill);
+    EXPECT_TRUE(ink_of(whole).colours.count(kSelection)) << "no progress to be seen";
+    gtk_widget_destroy(window);
+    run_for(100);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
