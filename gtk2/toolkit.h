@@ -81,6 +81,10 @@ class LineRun {
   gint count_ = 0;
 };
 
+// A mark's triangle (an arrow) as the runs of its rows, one call of segments, in place of
+// two clipped calls of polygons, filled and outlined: the same pixels.
+inline constexpr bool triangles_as_rows = true;
+
 // GTK 2 programs have indicators and arrows that cannot be used, with no label to grey
 // beside them (tree toggles, steppers at their end): an insensitive one is dimmed, a check
 // or radio held down shows it, and a partly checked one shows a bar.

@@ -7,6 +7,7 @@
 #include "engine.h"
 #include "toolkit.h"
 #include "x_arcs.h"
+#include "x_lines.h"
 
 namespace brindle_qt {
 namespace {
@@ -102,42 +103,16 @@ using brindle_qt::canvas_of;
 
 namespace {
 
-// X's thin lines: both end points lit, and between them the pixels of Bresenham's walk with
-// the X server's choice at ties (no step to the minor side in the octants of its bias:
-// those running leftward or, steeper than 45 degrees, upward). Straight lines are the
-// rectangles they cover.
-constexpr unsigned kYMajor = 1, kYDecreasing = 2, kXDecreasing = 4;
-constexpr unsigned kTieBias = (1u << (kYDecreasing | kYMajor)) |
-                              (1u << (kXDecreasing | kYDecreasing | kYMajor)) |
-                              (1u << (kXDecreasing | kYDecreasing)) | (1u << kXDecreasing);
-
+// X's thin lines (x_lines.h); straight ones are the rectangles they cover.
 void line_on(Canvas *canvas, GdkGC *gc, gint x1, gint y1, gint x2, gint y2) {
   QPainter *p = canvas->begin(gc, true);
   if (x1 == x2 || y1 == y2) {
     p->drawRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
                       QPoint(std::max(x1, x2), std::max(y1, y2))));
-    canvas->done();
-    return;
-  }
-  long long adx = static_cast<long long>(x2) - x1, ady = static_cast<long long>(y2) - y1;
-  unsigned octant = 0;
-  const int sx = adx < 0 ? -1 : 1, sy = ady < 0 ? -1 : 1;
-  if (adx < 0) adx = -adx, octant |= kXDecreasing;
-  if (ady < 0) ady = -ady, octant |= kYDecreasing;
-  const bool y_major = ady > adx;
-  if (y_major) octant |= kYMajor;
-  const long long major = y_major ? ady : adx, minor = y_major ? adx : ady;
-  long long e = 2 * minor - major - ((kTieBias >> octant) & 1);
-  long long x = x1, y = y1;
-  for (long long i = 0;; ++i) {
-    p->drawRect(static_cast<int>(x), static_cast<int>(y), 1, 1);
-    if (i == major) break;
-    if (e >= 0) {
-      (y_major ? x : y) += y_major ? sx : sy;
-      e -= 2 * major;
-    }
-    (y_major ? y : x) += y_major ? sy : sx;
-    e += 2 * minor;
+  } else {
+    brindle::x_lines::walk(x1, y1, x2, y2, [p](long long x, long long y) {
+      p->drawRect(static_cast<int>(x), static_cast<int>(y), 1, 1);
+    });
   }
   canvas->done();
 }

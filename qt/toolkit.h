@@ -61,6 +61,9 @@ class LineRun {
   GdkWindow *window_;
 };
 
+// The canvas draws a mark's triangle as the figures ask, two polygons.
+inline constexpr bool triangles_as_rows = false;
+
 // Qt's programs, as GTK 2's, have indicators and arrows that cannot be used with no label to
 // grey beside them (a view's check boxes, steppers at their end): the twins' forms, an
 // insensitive one dimmed, a pressed one's field darkened, a partly checked one's bar.

@@ -69,6 +69,9 @@ class LineRun {
   GdkWindow *window_;
 };
 
+// GTK+ 1.2 draws a mark's triangle as X's two polygons, filled and outlined.
+inline constexpr bool triangles_as_rows = false;
+
 // GTK+ 1.2's indicators and arrows keep the normal state's look in every state, and it has
 // no partly checked indicator. The GTK 3 theme's images are drawn on this toolkit's host by
 // a build of the engine with the GTK 2 twin's forms (BRINDLE_TWIN_INDICATORS=1), so that
