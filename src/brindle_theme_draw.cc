@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <limits>
 
 #include "call_frame.h"
 #include "engine.h"
@@ -604,49 +603,18 @@ MarkPen mark_pen(GtkStyle *style, GdkGC *plain, bool insensitive) {
   return {gc_of(style, Role::fg, GTK_STATE_INSENSITIVE), gc_of(style, Role::white, normal)};
 }
 
-namespace {
-
-// The most rows a triangle is drawn in by triangle_rows; a larger one is X's polygons.
-constexpr Wide kMaxTriangleRows = 64;
-
-// The pixels X lights when it fills a triangle and then outlines it, as one run a row:
-// every row of the outline from its leftmost pixel to its rightmost, since the pixels
-// inside lie between them. The same pixels as the server's for the marks' triangles, whose
-// one side runs along a row or a column (held against the server to 71 x 71); false,
-// nothing drawn, for another triangle, one of no area, or one of more than
-// kMaxTriangleRows rows.
-bool triangle_rows(GdkWindow *window, GdkGC *gc, const Wide (&x)[3], const Wide (&y)[3]) {
-  const bool straight_side = x[0] == x[1] || y[0] == y[1] || x[1] == x[2] || y[1] == y[2] ||
-                             x[2] == x[0] || y[2] == y[0];
-  const Wide area = (x[1] - x[0]) * (y[2] - y[0]) - (y[1] - y[0]) * (x[2] - x[0]);
-  const Wide top = std::min({y[0], y[1], y[2]});
-  const Wide rows = std::max({y[0], y[1], y[2]}) - top + 1;
-  if (!straight_side || area == 0 || rows > kMaxTriangleRows) return false;
-
-  std::array<Wide, kMaxTriangleRows> lo, hi;
-  lo.fill(std::numeric_limits<Wide>::max());
-  hi.fill(std::numeric_limits<Wide>::min());
-  for (int i = 0; i < 3; ++i) {
-    const int j = (i + 1) % 3;
-    x_lines::walk(x[i], y[i], x[j], y[j], [&](Wide px, Wide py) {
-      lo[py - top] = std::min(lo[py - top], px);
-      hi[py - top] = std::max(hi[py - top], px);
-    });
-  }
-  LineRun run(window);
-  for (Wide r = 0; r < rows; ++r)
-    run.line(gc, to_gint(lo[r]), to_gint(top + r), to_gint(hi[r]), to_gint(top + r));
-  return true;
-}
-
-}  // namespace
-
 void draw_mark_triangle(GdkWindow *window, const MarkPen &pen, GdkRectangle *area,
                         const GdkPoint *points) {
   const auto triangle = [&](GdkGC *gc, Wide d) {
     const Wide x[3] = {Wide{points[0].x} + d, Wide{points[1].x} + d, Wide{points[2].x} + d};
     const Wide y[3] = {Wide{points[0].y} + d, Wide{points[1].y} + d, Wide{points[2].y} + d};
-    if (triangles_as_rows && triangle_rows(window, gc, x, y)) return;
+    if (triangles_as_rows) {
+      LineRun run(window);
+      if (x_lines::triangle_runs(x, y, [&](Wide left, Wide right, Wide row) {
+            run.line(gc, to_gint(left), to_gint(row), to_gint(right), to_gint(row));
+          }))
+        return;
+    }
     GdkPoint moved[3];
     // GDK's point holds 16 bits in GTK+ 1.2 and an int in GTK 2: taken to its width.
     using Coordinate = decltype(GdkPoint::x);
