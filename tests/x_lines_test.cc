@@ -3,63 +3,18 @@
 // of odd base from 3 to 63 pixels and depth to 40, in the four directions, filled and
 // outlined as X's two polygons draw it.
 
-#include <gtest/gtest.h>
-
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
-#include <set>
-#include <string>
 #include <utility>
 
+#include "server_pixels.h"
 #include "x_lines.h"
-#include "xvfb.h"
 
 namespace {
 
-using Pixels = std::set<std::pair<long long, long long>>;
+using brindle_test::Pixels;
 
-constexpr int kOrigin = 44, kSide = 2 * kOrigin + 1;
+constexpr int kOrigin = 44;
 
-class XLinesTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    std::string error;
-    ASSERT_TRUE(display_.start_and_export(&error)) << error;
-    x_ = XOpenDisplay(nullptr);
-    ASSERT_NE(x_, nullptr);
-    const int screen = DefaultScreen(x_);
-    pixmap_ = XCreatePixmap(x_, RootWindow(x_, screen), kSide, kSide, DefaultDepth(x_, screen));
-    gc_ = XCreateGC(x_, pixmap_, 0, nullptr);
-  }
-  static void TearDownTestSuite() {
-    if (x_ == nullptr) return;
-    XFreeGC(x_, gc_);
-    XFreePixmap(x_, pixmap_);
-    XCloseDisplay(x_);
-    display_.stop();
-  }
-
-  static void clear() {
-    XSetForeground(x_, gc_, 0);
-    XFillRectangle(x_, pixmap_, gc_, 0, 0, kSide, kSide);
-    XSetForeground(x_, gc_, 0xffffff);
-  }
-  static Pixels lit() {
-    XImage *image = XGetImage(x_, pixmap_, 0, 0, kSide, kSide, AllPlanes, ZPixmap);
-    Pixels pixels;
-    for (int y = 0; y < kSide; ++y)
-      for (int x = 0; x < kSide; ++x)
-        if ((XGetPixel(image, x, y) & 0xffffff) != 0) pixels.insert({x, y});
-    XDestroyImage(image);
-    return pixels;
-  }
-
-  static inline brindle::TestDisplay display_;
-  static inline Display *x_ = nullptr;
-  static inline Pixmap pixmap_ = 0;
-  static inline GC gc_ = nullptr;
-};
+using XLinesTest = brindle_test::ServerPixels<2 * kOrigin + 1>;
 
 TEST_F(XLinesTest, LinesAsTheServerDrawsThem) {
   int differ = 0;

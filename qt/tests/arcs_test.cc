@@ -4,22 +4,15 @@
 // slices of even circles, which the figures draw; the server's slices of other shapes
 // leave some more pixels on an edge than the canvas's (803 of the 11,250 slices here).
 
-#include <gtest/gtest.h>
-
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
 #include <functional>
-#include <set>
 #include <string>
-#include <utility>
 
+#include "server_pixels.h"
 #include "x_arcs.h"
-#include "xvfb.h"
 
 namespace {
 
-using Pixels = std::set<std::pair<int, int>>;
+using brindle_test::Pixels;
 
 constexpr int kMaxSize = 24, kMargin = 3, kSide = kMaxSize + 2 * kMargin + 1;
 
@@ -33,53 +26,18 @@ constexpr Sweep kSweeps[] = {
     {44, 2},   {46, 268},  {225, 90},   {0, 45},   {300, -120}, {90, 360},
 };
 
-class ArcsTest : public ::testing::Test {
+class ArcsTest : public brindle_test::ServerPixels<kSide> {
  protected:
-  static void SetUpTestSuite() {
-    std::string error;
-    ASSERT_TRUE(display_.start_and_export(&error)) << error;
-    x_ = XOpenDisplay(nullptr);
-    ASSERT_NE(x_, nullptr);
-    const int screen = DefaultScreen(x_);
-    pixmap_ = XCreatePixmap(x_, RootWindow(x_, screen), kSide, kSide, DefaultDepth(x_, screen));
-    gc_ = XCreateGC(x_, pixmap_, 0, nullptr);
-  }
-  static void TearDownTestSuite() {
-    if (x_ == nullptr) return;
-    XFreeGC(x_, gc_);
-    XFreePixmap(x_, pixmap_);
-    XCloseDisplay(x_);
-    display_.stop();
-  }
-
   // What the server lights for the arc at (kMargin, kMargin).
   static Pixels server(bool filled, int width, int height, const Sweep &s) {
-    XSetForeground(x_, gc_, 0);
-    XFillRectangle(x_, pixmap_, gc_, 0, 0, kSide, kSide);
-    XSetForeground(x_, gc_, 0xffffff);
+    clear();
     if (filled)
       XFillArc(x_, pixmap_, gc_, kMargin, kMargin, width, height, s.from * 64, s.extent * 64);
     else
       XDrawArc(x_, pixmap_, gc_, kMargin, kMargin, width, height, s.from * 64, s.extent * 64);
-    XImage *image = XGetImage(x_, pixmap_, 0, 0, kSide, kSide, AllPlanes, ZPixmap);
-    Pixels lit;
-    for (int y = 0; y < kSide; ++y)
-      for (int x = 0; x < kSide; ++x)
-        if (XGetPixel(image, x, y) != 0) lit.insert({x, y});
-    XDestroyImage(image);
-    return lit;
+    return lit();
   }
-
-  static brindle::TestDisplay display_;
-  static Display *x_;
-  static Pixmap pixmap_;
-  static GC gc_;
 };
-
-brindle::TestDisplay ArcsTest::display_;
-Display *ArcsTest::x_ = nullptr;
-Pixmap ArcsTest::pixmap_ = 0;
-GC ArcsTest::gc_ = nullptr;
 
 std::string listed(const Pixels &pixels) {
   std::string out;
