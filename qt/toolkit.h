@@ -7,6 +7,8 @@
 
 #include <gtk/gtk.h>
 
+#include "line_by_line.h"
+
 namespace brindle {
 
 using Detail = gchar *;
@@ -49,17 +51,8 @@ inline GdkRectangle *clip_for(GdkRectangle *area, bool drawn_inside_area) {
 }
 inline constexpr bool clips_left_by_others = false;
 
-class LineRun {
- public:
-  explicit LineRun(GdkWindow *window) : window_(window) {}
-  void line(GdkGC *gc, gint x1, gint y1, gint x2, gint y2) {
-    gdk_draw_line(window_, gc, x1, y1, x2, y2);
-  }
-  void flush() {}
-
- private:
-  GdkWindow *window_;
-};
+// The canvas draws each line as it comes.
+using LineRun = LineByLine;
 
 // The canvas draws a mark's triangle as the figures ask, two polygons.
 inline constexpr bool triangles_as_rows = false;

@@ -8,6 +8,8 @@
 
 #include <gtk/gtk.h>
 
+#include "line_by_line.h"
+
 namespace brindle {
 
 // The detail argument as GTK+ 1.2 declares it.
@@ -57,17 +59,7 @@ inline GdkRectangle *clip_for(GdkRectangle *area, bool /*drawn_inside_area*/) { 
 inline constexpr bool clips_left_by_others = true;
 
 // A figure's lines go to GDK one call each, in the order drawn.
-class LineRun {
- public:
-  explicit LineRun(GdkWindow *window) : window_(window) {}
-  void line(GdkGC *gc, gint x1, gint y1, gint x2, gint y2) {
-    gdk_draw_line(window_, gc, x1, y1, x2, y2);
-  }
-  void flush() {}
-
- private:
-  GdkWindow *window_;
-};
+using LineRun = LineByLine;
 
 // GTK+ 1.2 draws a mark's triangle as X's two polygons, filled and outlined.
 inline constexpr bool triangles_as_rows = false;
