@@ -58,7 +58,7 @@ TEST_F(XLinesTest, ArrowsAsTheServerFillsAndOutlinesThem) {
   EXPECT_EQ(differ, 0);
 }
 
-// Another triangle is left to X's polygons.
+// Another triangle, or a larger one, is left to X's polygons.
 TEST_F(XLinesTest, OtherTrianglesAreNotRows) {
   const auto rows = [](long long (&&x)[3], long long (&&y)[3]) {
     return brindle::x_lines::triangle_runs(x, y, [](long long, long long, long long) {});
@@ -67,8 +67,10 @@ TEST_F(XLinesTest, OtherTrianglesAreNotRows) {
   EXPECT_FALSE(rows({0, 3, 1}, {0, 0, 4}));    // even base
   EXPECT_FALSE(rows({0, 4, 2}, {0, 0, 0}));    // no area
   EXPECT_FALSE(rows({0, 1, 7}, {0, 5, 9}));    // no straight side
-  EXPECT_FALSE(rows({0, 200, 100}, {0, 0, 64}));  // too many rows
-  EXPECT_TRUE(rows({0, 200, 100}, {0, 0, 63}));
+  EXPECT_FALSE(rows({0, 62, 31}, {0, 0, 64}));   // too many rows
+  EXPECT_TRUE(rows({0, 62, 31}, {0, 0, 63}));
+  EXPECT_FALSE(rows({0, 64, 32}, {0, 0, 10}));   // too many columns
+  EXPECT_FALSE(rows({0, 0, 10}, {0, 2000000000, 1000000000}));  // a walk of no end
 }
 
 }  // namespace

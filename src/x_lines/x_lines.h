@@ -36,15 +36,16 @@ void walk(long long x1, long long y1, long long x2, long long y2, Plot plot) {
   }
 }
 
-// The most rows a triangle is drawn in by triangle_runs.
-inline constexpr long long kMaxTriangleRows = 64;
+// The most rows, and columns, of a triangle drawn by triangle_runs: its walk costs the
+// length of its sides, which a larger one leaves to the server.
+inline constexpr long long kMaxTriangleSide = 64;
 
 // The pixels X lights when it fills a triangle and then outlines it, as one run a row, in
 // calls run(left, right, row) from the top: every row of the outline from its leftmost
 // pixel to its rightmost, since the pixels inside lie between them. The same pixels as the
 // server's for the marks' arrows: a base along a row or a column, of odd length, and a tip
 // level with its middle; false, nothing called, for another triangle or one of more than
-// kMaxTriangleRows rows.
+// kMaxTriangleSide rows or columns.
 template <typename Run>
 bool triangle_runs(const long long (&x)[3], const long long (&y)[3], Run run) {
   // A base along a row or a column, of odd length, the third point level with its middle.
@@ -56,9 +57,10 @@ bool triangle_runs(const long long (&x)[3], const long long (&y)[3], Run run) {
   }
   const long long top = std::min({y[0], y[1], y[2]});
   const long long rows = std::max({y[0], y[1], y[2]}) - top + 1;
-  if (!arrow || rows > kMaxTriangleRows) return false;
+  const long long columns = std::max({x[0], x[1], x[2]}) - std::min({x[0], x[1], x[2]}) + 1;
+  if (!arrow || rows > kMaxTriangleSide || columns > kMaxTriangleSide) return false;
 
-  std::array<long long, kMaxTriangleRows> lo, hi;
+  std::array<long long, kMaxTriangleSide> lo, hi;
   lo.fill(std::numeric_limits<long long>::max());
   hi.fill(std::numeric_limits<long long>::min());
   for (int i = 0; i < 3; ++i) {
