@@ -228,12 +228,23 @@ TEST_F(Widgets, ACheckedCheckButtonsFrameTakesTheActiveColours) {
   }
 }
 
-// A tree row's background area, in the toplevel's coordinates.
-GdkRectangle row_area(GtkWidget *tree, const char *path_text) {
+// A button's or menu item's part left of its label, where its indicator lies, in the
+// toplevel's coordinates.
+GdkRectangle left_of_label(GtkWidget *w) {
+  const GdkRectangle r = in_toplevel(w);
+  const int label = in_toplevel(gtk_bin_get_child(GTK_BIN(w))).x;
+  return GdkRectangle{r.x, r.y, label - r.x, r.height};
+}
+
+// A tree row's background area in a column (the first by default), in the toplevel's
+// coordinates.
+GdkRectangle row_area(GtkWidget *tree, const char *path_text,
+                      GtkTreeViewColumn *column = nullptr) {
   GtkTreeView *view = GTK_TREE_VIEW(tree);
   GtkTreePath *path = gtk_tree_path_new_from_string(path_text);
   GdkRectangle cell;
-  gtk_tree_view_get_background_area(view, path, gtk_tree_view_get_column(view, 0), &cell);
+  gtk_tree_view_get_background_area(
+      view, path, column != nullptr ? column : gtk_tree_view_get_column(view, 0), &cell);
   gtk_tree_path_free(path);
   gint x = 0;
   gint y = 0;
@@ -575,11 +586,6 @@ TEST_F(Widgets, InsensitiveIndicatorsAndArrowsAreDrawnAsInsensitiveText) {
   GtkAdjustment *stepped = gtk_range_get_adjustment(GTK_RANGE(gallery->scrollbars[1]));
   GtkAdjustment *spun = gtk_spin_button_get_adjustment(GTK_SPIN_BUTTON(gallery->spin));
 
-  const auto left_of_label = [](GtkWidget *w) {
-    const GdkRectangle r = in_toplevel(w);
-    return GdkRectangle{r.x, r.y, in_toplevel(gtk_bin_get_child(GTK_BIN(w))).x - r.x,
-                        r.height};
-  };
   const auto field_of = [](GtkWidget *w, GdkRectangle where) {
     return [w, where](const Pixels &p) { return indicator_field(p, where, w->style->xthickness); };
   };
@@ -594,13 +600,7 @@ TEST_F(Widgets, InsensitiveIndicatorsAndArrowsAreDrawnAsInsensitiveText) {
     std::function<GdkRectangle(const Pixels &)> where;
   };
   // Row 1's toggle, partly on and not selected.
-  GtkTreePath *row = gtk_tree_path_new_from_string("1");
-  GdkRectangle cell;
-  gtk_tree_view_get_background_area(view, row, toggles, &cell);
-  gtk_tree_path_free(row);
-  gint cx = 0, cy = 0;
-  gtk_tree_view_convert_bin_window_to_widget_coords(view, cell.x, cell.y, &cx, &cy);
-  const GdkRectangle tree = in_toplevel(gallery->tree);
+  const GdkRectangle toggle_cell = row_area(gallery->tree, "1", toggles);
   const GdkRectangle vbar = in_toplevel(gallery->scrollbars[1]);
   const GdkRectangle panel = window_in_toplevel(GTK_SPIN_BUTTON(gallery->spin)->panel,
                                                 gallery->window);
@@ -619,7 +619,7 @@ TEST_F(Widgets, InsensitiveIndicatorsAndArrowsAreDrawnAsInsensitiveText) {
        }},
       {"tree toggle", gallery->tree, false,
        [toggle](bool on) { g_object_set(toggle, "activatable", on, nullptr); },
-       field_of(gallery->tree, {tree.x + cx, tree.y + cy, cell.width, cell.height})},
+       field_of(gallery->tree, toggle_cell)},
       {"check menu item", gallery->check_item, true, sensitive(gallery->check_item),
        field_of(gallery->check_item, left_of_label(gallery->check_item))},
       {"combo box arrow", gallery->combo, false, sensitive(gallery->combo),
@@ -738,14 +738,7 @@ struct PlacesList {
 
   // A row's background area in one column, in the toplevel's coordinates.
   GdkRectangle cell(const char *path_text, GtkTreeViewColumn *column) const {
-    GtkTreePath *path = gtk_tree_path_new_from_string(path_text);
-    GdkRectangle r;
-    gtk_tree_view_get_background_area(view, path, column, &r);
-    gtk_tree_path_free(path);
-    gint x = 0, y = 0;
-    gtk_tree_view_convert_bin_window_to_widget_coords(view, r.x, r.y, &x, &y);
-    const GdkRectangle widget = in_toplevel(GTK_WIDGET(view));
-    return {widget.x + x, widget.y + y, r.width, r.height};
+    return row_area(GTK_WIDGET(view), path_text, column);
   }
 };
 
@@ -998,21 +991,6 @@ TEST_F(Widgets, PartlyCheckedIndicatorsShowABarAcrossTheField) {
   gtk_menu_popdown(GTK_MENU(gallery->menu));
   settle();
 
-  GtkTreeView *view = GTK_TREE_VIEW(gallery->tree);
-  GtkTreePath *path = gtk_tree_path_new_from_string("1");
-  GdkRectangle toggle;
-  gtk_tree_view_get_background_area(view, path, gtk_tree_view_get_column(view, 1), &toggle);
-  gtk_tree_path_free(path);
-  gint tx = 0;
-  gint ty = 0;
-  gtk_tree_view_convert_bin_window_to_widget_coords(view, toggle.x, toggle.y, &tx, &ty);
-  const GdkRectangle tree = in_toplevel(gallery->tree);
-
-  const auto left_of_label = [](GtkWidget *w) {
-    const GdkRectangle r = in_toplevel(w);
-    const int label = in_toplevel(gtk_bin_get_child(GTK_BIN(w))).x;
-    return GdkRectangle{r.x, r.y, label - r.x, r.height};
-  };
   struct Case {
     const char *name;
     const Pixels &pixels;
@@ -1021,7 +999,8 @@ TEST_F(Widgets, PartlyCheckedIndicatorsShowABarAcrossTheField) {
   const Case cases[] = {
       {"check button", window, left_of_label(gallery->partly)},
       {"check menu item", menu, left_of_label(gallery->partly_item)},
-      {"tree toggle", window, {tree.x + tx, tree.y + ty, toggle.width, toggle.height}},
+      {"tree toggle", window,
+       row_area(gallery->tree, "1", gtk_tree_view_get_column(GTK_TREE_VIEW(gallery->tree), 1))},
   };
   GtkStyle *style = gallery->partly->style;
   for (const Case &c : cases) {
